@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "shell/write_failure.h"
+
 // Reads both files (create: a missing file starts a new school; without it a
 // missing file reads as empty). False after the message when a file was
 // refused.
@@ -37,11 +39,7 @@ bool og_settle_school_folder(std::string* why);
 // several of them at once that og_settle_school_folder completes after a
 // crash (the restore of an archive replaces the files this way too).
 const char* og_school_commit_marker_name();
-// Why a write failed (errno), in the user's language: "disco pieno"...
-std::string og_write_failure_reason(int error);
-// "Impossibile scrivere il file FILE: REASON" in the user's language, FILE
-// as the user reads it (code page 1252).
-std::string og_file_not_written_text(const std::string& file, int error);
+// og_write_failure_reason and og_file_not_written_text: shell/write_failure.h.
 // Writes "scuola2.txt" alone; false after the message when not written.
 bool og_save_description_file();
 // The messages of a file that did not read (the reader's text) and of a

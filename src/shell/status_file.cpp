@@ -18,7 +18,9 @@
 #include "platform/paths.h"
 #include "platform/system_atomic_write.h"
 #include "shell/app_startup.h"
+#include "shell/message_box.h"
 #include "shell/ml_text.h"
+#include "shell/write_failure.h"
 
 std::uint8_t g_hint_flags = 0;
 std::uint8_t g_nointe_option = 0;
@@ -56,6 +58,28 @@ const MlText kUnreadable = {
     "Anfangseinstellungen und speichert seine Einstellungen nicht, bis die Datei wieder lesbar ist.",
     "Read error in the file %s: the file was not read whole.\n\nThe program starts with its initial settings "
     "and does not save its settings until the file can be read again."};
+
+// Set once a failed write was told, until a write succeeds again: the file
+// is written at each change of school and at the end of the run, and a disk
+// that keeps refusing it is told once, not at each of them.
+bool g_status_write_failure_told = false;
+
+const MlText kSettingsNotSaved = {
+    "\n\nLe impostazioni del programma (la cartella della scuola, la lingua, la posizione della finestra) non "
+    "sono state salvate: il file resta com'era e alla prossima partenza valgono le impostazioni salvate prima.",
+    "\n\nDie Einstellungen des Programms (Ordner der Schule, Sprache, Position des Fensters) wurden nicht "
+    "gespeichert: die Datei bleibt, wie sie war, und beim n\xE4" "chsten Start gelten die zuvor gespeicherten.",
+    "\n\nThe program's settings (the school folder, the language, the window's position) were not saved: the "
+    "file stays as it was and the next start takes the settings saved before."};
+
+// The user learns that the settings of this run will not come back; the
+// old file stays whole (the write goes through a temporary).
+void tell_status_not_written(int error) {
+  if (g_status_write_failure_told) return;
+  g_status_write_failure_told = true;
+  std::string text = og_file_not_written_text(kt::utf8_to_cp1252(status_file_path()), error ? error : EIO);
+  ui_message_box((text + kSettingsNotSaved.Get()).c_str());
+}
 
 }  // namespace
 
@@ -107,6 +131,7 @@ bool og_apply_status_line(char* line) {
 
 bool og_read_status_file() {
   g_status_file_unreadable = false;
+  g_status_write_failure_told = false;  // a new run tells its own failed write
   std::FILE* f = or_fopen((std::string(g_data_root) + kStatusFileName).c_str(), "rt");
   if (!f) return false;
   char line[kCurrentFolderSize + 2];
@@ -137,13 +162,18 @@ void og_write_status_file() {
   if (g_process_number >= 1 || g_status_file_unreadable) return;
   std::snprintf(g_current_folder, sizeof g_current_folder, "%s", og_current_folder_path().c_str());
   kt::AtomicFile file(status_file_path());
-  if (!file.is_open()) return;
+  if (!file.is_open()) {
+    tell_status_not_written(file.error());
+    return;
+  }
   fix_frame_position();
   char line[kCurrentFolderSize + 40];
   char work[2 * sizeof line + 10];
+  int failed = 0;  // errno of the first line the stream refused
   auto put = [&](const char* format, auto... values) {
     std::snprintf(line, sizeof line, format, values...);
-    or_write_status_line(file.stream(), line, work);
+    errno = 0;
+    if (or_write_status_line(file.stream(), line, work) != 0 && failed == 0) failed = errno ? errno : EIO;
   };
   put("CURDIR:%s\n", g_current_folder);
   put("IMCOOK:%d\n", g_hint_flags);
@@ -153,7 +183,13 @@ void og_write_status_file() {
   put("INICOO:%d-%d\n", g_frame_top, g_frame_left);
   put("LINGUA:%d\n", g_language);
   put("NIETSK:%d\n", g_nietsk_option);
-  file.commit();
+  // The commit refuses a stream that met an error, so a refused line keeps
+  // the old file too.
+  if (file.commit()) {
+    g_status_write_failure_told = false;
+    return;
+  }
+  tell_status_not_written(failed ? failed : file.error());
 }
 
 ProgramStatusSettings og_capture_status_settings() {

@@ -40,8 +40,9 @@ struct ProgramStatusSettings {
 ProgramStatusSettings og_capture_status_settings();
 void og_apply_status_settings(const ProgramStatusSettings& s);
 
-// Writes the file (main process only); silently nothing when it cannot,
-// and nothing after a reading that met a read error.
+// Writes the file (main process only), and nothing after a reading that met
+// a read error. When it cannot, the old file stays and the user is told
+// that the settings were not saved: once, until a write succeeds again.
 void og_write_status_file();
 // Reads the file into the globals; false when it is missing or a read
 // error stopped the reading (the lines before it are applied).

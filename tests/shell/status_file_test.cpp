@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app_test_support.h"
+#include "platform/test_driver.h"
 
 namespace {
 
@@ -104,10 +105,13 @@ TEST_F(StatusFile, UnwritableFolderKeepsOldFile) {
   write(file(), "LINGUA:1\n");
   fs::permissions(data_root(), fs::perms::owner_read | fs::perms::owner_exec);
   g_language = 2;
-  og_write_status_file();  // silently nothing
+  kt::ui::TestDriver ui;
+  ui.AnswerNextModal(kt::ui::kIdOk);  // the settings were not saved
+  og_write_status_file();
   fs::permissions(data_root(), fs::perms::owner_all);
   if (::geteuid() == 0) GTEST_SKIP() << "root writes anyway";
   EXPECT_EQ(read(file()), "LINGUA:1\n");
+  ASSERT_EQ(ui.boxes().size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+// The program status file on a disk that refuses it, the program driven
+// from start-up: the old file stays whole and the officer learns, in
+// Italian and once a run, that the settings of this run were not saved.
+#include <cerrno>
+
+#include "frame_test_support.h"
+#include "platform/system_atomic_write.h"
+
+namespace {
+
+using namespace kt_app_test;
+using namespace kt::ui;
+
+// Every replacement of the status file fails at its rename, as a full disk
+// or a folder turned read-only makes it fail.
+int refuse_status_file(kt::AtomicStep step, const std::string& target) {
+  bool status = target.size() >= 16 && target.compare(target.size() - 16, 16, "plenixstatus.txt") == 0;
+  return status && step == kt::AtomicStep::kRename ? ENOSPC : 0;
+}
+
+class StatusFileRefused : public ProgramOnSample {
+ protected:
+  void SetUp() override {
+    ProgramOnSample::SetUp();
+    kt::set_atomic_write_fault(refuse_status_file);
+  }
+  void TearDown() override {
+    kt::set_atomic_write_fault(nullptr);
+    ProgramOnSample::TearDown();
+  }
+  int SettingsNotSavedBoxes() {
+    int n = 0;
+    for (const auto& box : ui.boxes())
+      for (const std::string& text : box.texts)
+        if (text.find("Impossibile scrivere il file") != std::string::npos &&
+            text.find("plenixstatus.txt: disco pieno") != std::string::npos &&
+            text.find("Le impostazioni del programma") != std::string::npos)
+          ++n;
+    return n;
+  }
+};
+
+// Starts the program as main() does; `steps` run in the frame, then the
+// user quits from the home page. `box_at_end`: the write at the end of the
+// run shows a box, answered after the quit question.
+void RunProgram(TestDriver& ui, bool box_at_end, const std::function<void()>& steps) {
+  ui.OnNextModal([&](Dialog&) {
+    steps();
+    alfadlg_go_to_page(kPageHome);
+    g_frame.SetFocus();
+    ui.AnswerNextModal(kIdYes);  // "Quit KestrinTempus?"
+    if (box_at_end) ui.AnswerNextModal(kIdOk);
+    ui.Key(kVkEscape);
+  });
+  const char* argv[] = {"kestrintempus"};
+  EXPECT_EQ(g_app.InitInstance(1, argv), 0);
+  for (const std::string& p : ui.Problems()) ADD_FAILURE() << p;
+}
+
+TEST_F(StatusFileRefused, TheEndOfTheRunTellsAndTheOldFileStays) {
+  const std::string old = read(data_root() / "plenixstatus.txt");
+  RunProgram(ui, true, [] {});
+  EXPECT_EQ(SettingsNotSavedBoxes(), 1);
+  EXPECT_EQ(read(data_root() / "plenixstatus.txt"), old);
+  for (const auto& e : fs::directory_iterator(data_root()))
+    EXPECT_EQ(e.path().filename().string().find(".~"), std::string::npos) << e.path();
+}
+
+// The school chooser left without a choice writes the file, and so does the
+// end of the run: one refusal told for both.
+TEST_F(StatusFileRefused, OneRunTellsOnce) {
+  const std::string old = read(data_root() / "plenixstatus.txt");
+  RunProgram(ui, false, [&] {
+    ui.OnNextModal([](Dialog& chooser) { chooser.EndDialog(kIdCancel); });
+    ui.AnswerNextModal(kIdOk);
+    ASSERT_TRUE(ui.Click(g_home_page, CPlenixDlg::kSelectSchool));
+    EXPECT_EQ(SettingsNotSavedBoxes(), 1);
+  });
+  EXPECT_EQ(SettingsNotSavedBoxes(), 1);
+  EXPECT_EQ(read(data_root() / "plenixstatus.txt"), old);
+}
+
+}  // namespace
