@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -29,6 +30,8 @@
 #include "schooldata/school_files.h"
 #include "schooldata/status_info.h"
 #include "schooldata/ui_school_model.h"
+#include "shell/message_box.h"
+#include "shell/ml_text.h"
 
 std::uint8_t g_description_archive_marker = 0;
 
@@ -51,15 +54,42 @@ std::string second_comment() {
 // beside the file. The reader keeps its comment in upper case, so the two
 // are compared without regard to case; after a trace the written one counts
 // as read, so each move is logged once.
+//
+// The trace is appended after the description was replaced whole, so a log
+// that cannot be written leaves the save as it is: the user is told (once,
+// until the log is written again), and the move stays unlogged for the next
+// save to try again.
+const MlText kLogNotWritten = {
+    {"\n\nIl file della scuola \xE8 stato salvato per intero; il registro tecnico annoter\xE0 lo spostamento della "
+     "scuola in un'altra cartella al prossimo salvataggio.",
+     "\n\nDie Datei der Schule wurde vollst\xE4ndig gespeichert; das technische Protokoll vermerkt den Umzug der "
+     "Schule in einen anderen Ordner beim n\xE4" "chsten Speichern.",
+     "\n\nThe school's file was saved whole; the technical log will note the school's move to another folder at "
+     "the next save."}};
+std::string g_log_failure_told;  // the log whose failure was told last
+
 void log_moved_description(const std::string& path) {
   std::string written = second_comment();
   if (g_description_comment[0] == 0 || kt::cp1252_casecmp(g_description_comment, written.c_str()) == 0) return;
   std::size_t slash = path.find_last_of('/');
   std::string log = slash == std::string::npos ? "tech_log.txt" : path.substr(0, slash + 1) + "tech_log.txt";
+  errno = 0;
+  int error = 0;
   if (std::FILE* f = std::fopen(log.c_str(), "ab")) {
-    std::fprintf(f, "%s\n%s\n", g_description_comment, written.c_str());
-    std::fclose(f);
+    if (std::fprintf(f, "%s\n%s\n", g_description_comment, written.c_str()) < 0) error = errno ? errno : EIO;
+    errno = 0;
+    if (std::fclose(f) != 0 && error == 0) error = errno ? errno : EIO;
+  } else {
+    error = errno ? errno : EIO;
   }
+  if (error != 0) {
+    if (g_log_failure_told == log) return;
+    g_log_failure_told = log;
+    std::string shown = kt::shown_path(kt::utf8_to_cp1252(log));
+    ui_message_box((og_file_not_written_text(shown, error) + kLogNotWritten.Get()).c_str());
+    return;
+  }
+  g_log_failure_told.clear();
   std::snprintf(g_description_comment, sizeof g_description_comment, "%s", written.c_str());
 }
 
