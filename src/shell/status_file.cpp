@@ -132,8 +132,14 @@ bool og_apply_status_line(char* line) {
 bool og_read_status_file() {
   g_status_file_unreadable = false;
   g_status_write_failure_told = false;  // a new run tells its own failed write
+  errno = 0;
   std::FILE* f = or_fopen((std::string(g_data_root) + kStatusFileName).c_str(), "rt");
-  if (!f) return false;
+  if (!f) {
+    // Only a file that is not there makes a first start; one that is there
+    // and does not open is a file not read, and is not written over.
+    g_status_file_unreadable = errno != ENOENT;
+    return false;
+  }
   char line[kCurrentFolderSize + 2];
   // The reader tells a read error from the end of the file through ferror,
   // or errno for its test seam; a value's atoi may set errno on its own.

@@ -44,8 +44,8 @@ void og_apply_status_settings(const ProgramStatusSettings& s);
 // a read error. When it cannot, the old file stays and the user is told
 // that the settings were not saved: once, until a write succeeds again.
 void og_write_status_file();
-// Reads the file into the globals; false when it is missing or a read
-// error stopped the reading (the lines before it are applied).
+// Reads the file into the globals; false when it is missing, does not open
+// or a read error stopped the reading (the lines before it are applied).
 bool og_read_status_file();
 // Whether the last reading met a read error, and the message that says so.
 bool og_status_file_unreadable();

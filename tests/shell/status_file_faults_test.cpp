@@ -1,6 +1,8 @@
 // The program status file on a disk that refuses it, the program driven
 // from start-up: the old file stays whole and the officer learns, in
-// Italian and once a run, that the settings of this run were not saved.
+// Italian and once a run, that the settings of this run were not saved. A
+// file that is there but does not open is told as a file not read, and
+// never written over.
 #include <cerrno>
 
 #include "frame_test_support.h"
@@ -78,6 +80,30 @@ TEST_F(StatusFileRefused, OneRunTellsOnce) {
   });
   EXPECT_EQ(SettingsNotSavedBoxes(), 1);
   EXPECT_EQ(read(data_root() / "plenixstatus.txt"), old);
+}
+
+// A status file that is there but cannot be opened (here a link that
+// loops) is no first start: the officer is told, the program starts with
+// the first start's settings, and the file is left as it is.
+TEST_F(ProgramOnSample, AStatusFileThatDoesNotOpenIsToldAndNotWrittenOver) {
+  fs::path status = data_root() / "plenixstatus.txt";
+  fs::remove(status);
+  fs::create_symlink("plenixstatus.txt", status);
+  ui.AnswerNextModal(kIdOk);  // the file not read
+  RunProgram(ui, false, [] {});
+  bool told = false;
+  for (const auto& box : ui.boxes())
+    for (const std::string& text : box.texts)
+      told = told || (text.find("Errore di lettura del file") != std::string::npos &&
+                      text.find("plenixstatus.txt") != std::string::npos);
+  EXPECT_TRUE(told);
+  EXPECT_TRUE(fs::is_symlink(status));
+  EXPECT_EQ(fs::read_symlink(status), "plenixstatus.txt");
+  // Put right by hand, the file is the program's own once more.
+  fs::remove(status);
+  write(status, "LINGUA:1\n");
+  ASSERT_TRUE(og_read_status_file());
+  EXPECT_FALSE(og_status_file_unreadable());
 }
 
 }  // namespace
