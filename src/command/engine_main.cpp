@@ -120,7 +120,7 @@ void settle_school_folder() {
   int error = 0;
   if (or_settle_run_files(&error)) return;
   errno = error;
-  or_raise_file_error("orario.kt-commit", or_write_failure_reason(error, or_language()), kSourceMain, 1);
+  or_raise_file_error("orario.kt-commit", or_settle_failure_reason(error, or_language()), kSourceMain, 1);
 }
 
 void release_parallel_mutexes() {

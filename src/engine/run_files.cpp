@@ -17,6 +17,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/text_lines.h"
 #include "platform/system_atomic_write.h"
 #include "platform/system_files.h"
 
@@ -49,6 +50,8 @@ struct Journal {
 };
 
 thread_local Journal* t_journal = nullptr;
+// Set when the last settling failed on a marker it could not open or read.
+thread_local bool t_marker_unread = false;
 std::atomic<unsigned> g_counter{0};
 
 // "./a/b" and "a//b" name the same file as "a/b".
@@ -389,20 +392,41 @@ void or_run_files_drop_write(const std::string& path, const std::string& tempora
   t_journal->entries.erase(it);
 }
 
+const char* or_settle_failure_reason(int error, int language) {
+  // A folder in the marker's place says so itself.
+  return t_marker_unread && error != EISDIR ? or_read_failure_reason(language) : or_write_failure_reason(error, language);
+}
+
 bool or_settle_run_files(int* error) {
+  t_marker_unread = false;
   bool settled = true;
+  errno = 0;
   std::FILE* in = std::fopen(kMarker, "rb");
+  // A marker that is there but does not open or read is no missing marker:
+  // the temporaries it names may be the only copy of a command's results,
+  // so it stays, with them, for a later try.
+  if (in == nullptr && errno != ENOENT) {
+    t_marker_unread = true;
+    if (error != nullptr) *error = errno != 0 ? errno : EIO;
+    return false;
+  }
   if (in != nullptr) {
     std::string text;
     char block[4096];
     std::size_t n;
+    errno = 0;
     while ((n = std::fread(block, 1, sizeof block, in)) > 0) text.append(block, n);
-    bool read = std::ferror(in) == 0;
+    int read_error = std::ferror(in) != 0 ? (errno != 0 ? errno : EIO) : 0;
     std::fclose(in);
+    if (read_error != 0) {
+      t_marker_unread = true;
+      if (error != nullptr) *error = read_error;
+      return false;
+    }
     std::istringstream lines(text);
     std::string line;
     long owner = 0;
-    bool whole = read && std::getline(lines, line) && line.rfind(kMarkerHead, 0) == 0;
+    bool whole = static_cast<bool>(std::getline(lines, line)) && line.rfind(kMarkerHead, 0) == 0;
     if (whole) owner = std::strtol(line.c_str() + std::strlen(kMarkerHead), nullptr, 10);
     // A command of another process still running is finishing its own marker.
     bool others = owner != ::getpid() && process_alive(owner);

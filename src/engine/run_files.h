@@ -58,8 +58,13 @@ void or_run_files_drop_write(const std::string& path, const std::string& tempora
 
 // Completes what a command's marker left undone and removes the
 // temporaries of processes that are gone, in the school folder and its
-// output folders. False (errno in *error) when a marker could not be completed.
+// output folders. False (errno in *error) when a marker could not be
+// completed, or is there but could not be opened or read; then the marker
+// and every temporary stay.
 bool or_settle_run_files(int* error = nullptr);
+// Why settling failed, in the language: the marker not read, or the
+// completion's write.
+const char* or_settle_failure_reason(int error, int language);
 
 // Opens a file for writing through the journal when one is active, else
 // straight (the residual log, which is written as it grows).

@@ -105,7 +105,10 @@ int one_step(Gather gather) {
   try {
     kt::FolderLock lock = or_lock_school_folder();
     int error = 0;
-    if (!or_settle_run_files(&error)) raise_write("orario.kt-commit", error);
+    if (!or_settle_run_files(&error)) {
+      errno = error;
+      or_raise_file_error("orario.kt-commit", or_settle_failure_reason(error, or_language()), kSource, 80);
+    }
     or_run_files_begin();
     int result = gather();
     std::string failed;

@@ -60,6 +60,32 @@ TEST(OrarioFaults, AnEarlierRunsReplacementThatCannotBeCompletedStopsTheCommand)
   EXPECT_TRUE(fs::is_directory(fs::path(school.file("blocco")) / "dentro"));
 }
 
+// The marker of an earlier, killed run is there but does not open (a link
+// that loops) or does not read (a folder in its place): the command stops
+// naming the marker, which stays with the temporary it names, never taken
+// for a folder without one whose temporaries are stale.
+TEST(OrarioFaults, AnEarlierRunsMarkerThatCannotBeReadStopsTheCommandAndKeepsItsFiles) {
+  pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ::waitpid(child, nullptr, 0);
+  std::string temporary = "savego.txt.kt-tmp-" + std::to_string(child) + "-1";
+  for (bool loop : {true, false}) {
+    TempDir school;
+    fs::copy_file(fs::path(KT_SOURCE_DIR) / "examples/piccola/scuola2.txt", school.file("scuola2.txt"));
+    write_file(school.file(temporary), "the run's new week\n");
+    if (loop) fs::create_symlink("orario.kt-commit", school.file("orario.kt-commit"));
+    else fs::create_directory(school.file("orario.kt-commit"));
+    Outcome o = run_orario(school, "", "SYNT:scuola2.txt");
+    EXPECT_NE(o.status, 0) << loop;
+    EXPECT_TRUE(contains(o.err + o.out, "orario.kt-commit")) << loop << o.err << o.out;
+    EXPECT_TRUE(contains(o.err + o.out, loop ? "Errore di lettura del file" : "c'è una cartella"))
+        << loop << o.err << o.out;
+    EXPECT_EQ(read_file(school.file(temporary)), "the run's new week\n") << loop;
+    EXPECT_TRUE(fs::is_symlink(school.file("orario.kt-commit")) || fs::is_directory(school.file("orario.kt-commit")));
+  }
+}
+
 // The reports of the run find a disk that is full: the run fails naming a
 // report and the full disk, in the user's language, and leaves the folder
 // as it was (no report of the run, no temporary file). Needs a private
