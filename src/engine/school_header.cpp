@@ -2,6 +2,7 @@
 // school title and the second header texts, and an optional "DATARELEASE:"
 // line the release date. The reading stops at the first other line, so only
 // the top of the file is read however long the file is.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -33,19 +34,28 @@ void copy_part(char* out, const char* text) {
 }  // namespace
 
 const char* or_read_school_header(const char* folder, char* line3a, char* line3b, char* line4,
-                                  char* release, const char* file) {
+                                  char* release, const char* file, bool* unread) {
   static char title[81];
   for (char* out : {line3a, line3b, line4, release})
     if (out) out[0] = '\0';
   title[0] = '\0';
+  if (unread) *unread = false;
 
   std::string name = std::string(folder ? folder : ".") + "\\" + (file ? file : "");
+  errno = 0;
   std::FILE* in = or_fopen(name.c_str(), "rt");
-  if (!in) return nullptr;
+  if (!in) {
+    if (unread) *unread = errno != ENOENT;
+    return nullptr;
+  }
   char line[kHeaderLine];
   int rem_count = 0;
   bool found = false;
-  for (int number = 0; or_read_line(line, kHeaderLine, in); ++number) {
+  bool ended = false;  // the header's end was read, not the file's
+  // The reader tells a read error from the end of the file through ferror,
+  // or errno for its test seam.
+  errno = 0;
+  for (int number = 0; or_read_line(line, kHeaderLine, in); ++number, errno = 0) {
     or_normalize_line(line, number == 0 ? 0 : 1);
     if (std::strncmp(line, "REM:", 4) == 0) {
       ++rem_count;
@@ -71,7 +81,12 @@ const char* or_read_school_header(const char* folder, char* line3a, char* line3b
       copy_part(release, text);
       continue;
     }
+    ended = true;
     break;
+  }
+  if (!ended && (std::ferror(in) != 0 || errno != 0)) {
+    if (unread) *unread = true;
+    found = false;  // a title cut by the error is not shown as the school's
   }
   or_fclose(in);
   return found ? title : nullptr;

@@ -139,5 +139,9 @@ void or_title_case(char* out, const char* in);
 void or_copy_title_case_to_char(char* out, const char* in, char stop);
 void or_copy_title_case_to_char_n(char* out, const char* in, char stop, int n);
 int or_normalize_class_name(char* out, const char* in);
+// The title of a school file's header (its first "REM:" line), or null; the
+// other header texts into the buffers given. *unread (when given) is set
+// when the file is there but could not be opened or read: a header that
+// does not read is not a file without one.
 const char* or_read_school_header(const char* folder, char* line3a, char* line3b, char* line4,
-                                  char* release, const char* file);
+                                  char* release, const char* file, bool* unread = nullptr);

@@ -50,6 +50,10 @@ namespace {
 const MlText kTitle = {"Inizio", "Anfang", "Start"};
 const MlText kNoDescription = {"Descrizione Orario Assente", "Beschreibung der Schule Abwesend",
                                "Description of the School Absent"};
+// The description is there but does not read: not an absent one.
+const MlText kDescriptionUnread = {"Errore di lettura del file scuola2.txt: descrizione non letta",
+                                   "Lesefehler in der Datei scuola2.txt: Beschreibung nicht gelesen",
+                                   "Read error in the file scuola2.txt: description not read"};
 const MlText kSelectFirst = {"Selezionare una Cartella / Scuola prima di procedere",
                              "Bitte zuerst einen Ordner / eine Schule wählen"_cp,
                              "Select a Folder / School before proceeding"};
@@ -227,9 +231,10 @@ void CPlenixDlg::RefreshSchoolInfo(int enter, int keep) {
   std::string real = ui_shown_path(folder);
   m_folder.SetWindowText(real);
   char line3a[41] = "", line3b[41] = "", line4[41] = "", release[41] = "";
-  const char* title = or_read_school_header(".", line3a, line3b, line4, release, "scuola2.txt");
+  bool unread = false;
+  const char* title = or_read_school_header(".", line3a, line3b, line4, release, "scuola2.txt", &unread);
   if (title && *title && g_frame_service_hooks.fetch_school_notices) g_frame_service_hooks.fetch_school_notices(keep);
-  m_description.SetWindowText(title && *title ? title : kNoDescription.Get());
+  m_description.SetWindowText(title && *title ? title : unread ? kDescriptionUnread.Get() : kNoDescription.Get());
   char version[kCurrentFolderSize + 80];
   std::snprintf(version, sizeof version, "KestrinTempus - Release %s - Dicembre 2016 [%s]", "6.1.M", real.c_str());
   m_version.SetWindowText(version);
