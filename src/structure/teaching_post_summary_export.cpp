@@ -3,8 +3,9 @@
 // "Riepilogo_Cattedre.csv" (fields ended by ';') in the school's summary
 // folder; file and folder names follow the user's language. Each field is
 // padded to its column's longest text + 3, numbers too, so the two files
-// line up in a plain editor; a .csv field holding ';' or '"' is quoted. Both files are written whole to temporaries
-// and renamed only when both were written; a failure leaves the old exports
+// line up in a plain editor; a .csv field holding ';' or '"' is quoted.
+// Both files are written whole to temporaries and renamed only when both
+// were written; a failure leaves the old exports
 // as they were and says what failed: the disk (full, read-only, failing) or
 // the rights when the system tells so, else that another program may hold
 // the file.
