@@ -265,6 +265,30 @@ TEST_F(ArchiveProgram, DamagedOrHostileArchivesAreRefusedAndChangeNothing) {
   });
 }
 
+// An archive that holds one name both as a file and as a folder cannot be
+// written: the restore stops before the school folder is made, leaves no
+// staging folder, and says why in the officer's language, not in the
+// system's English ("Not a directory").
+TEST_F(ArchiveProgram, AFileWhereTheArchiveNeedsAFolderIsToldInItalian) {
+  const std::string school2 = read(school() / "scuola2.txt");
+  write_zip((root_ / "doppia.zip").string(),
+            {{"nuova/scuola2.txt", school2}, {"nuova/Orario", "un file"}, {"nuova/Orario/Orario Classi.txt", "x"}});
+  Run([&] {
+    const auto before = folder_files(root_);
+    answers_.push_back("\\doppia.zip");
+    std::string said;
+    InArchiveDialog([&](Dialog& d) {
+      AnswerBox(&said);
+      ui.Click(d, Carchivio::kRestoreId);
+    });
+    ASSERT_TRUE(ui.Click(g_home_page, CPlenixDlg::kArchive));
+    EXPECT_EQ(said, "Archivio non ripristinato (al posto di una cartella c'\xE8 un file):\r\nOrario/Orario Classi.txt");
+    EXPECT_EQ(folder_files(root_), before);
+    EXPECT_FALSE(fs::exists(data_root() / "nuova"));
+    EXPECT_EQ(ui.PendingSteps(), 0u);
+  });
+}
+
 // The zip's own date of each file (the one every zip program shows) is the
 // file's write time.
 TEST_F(ArchiveProgram, EachFilesWriteTimeIsInTheArchive) {
