@@ -237,7 +237,8 @@ const char* or_create_failure_reason(int error, int language) {
   // A folder where the file should be, or a file where its folder should
   // be (an "Orario" or "HTML" made as a file), is no document left open:
   // say so.
-  bool known = or_is_disk_failure(error) || error == EACCES || error == EPERM || error == EISDIR || error == ENOTDIR;
+  bool known = or_is_disk_failure(error) || error == EACCES || error == EPERM || error == EISDIR ||
+               error == ENOTDIR;
   return known ? or_write_failure_reason(error, language) : or_close_document_hint(language);
 }
 

@@ -157,8 +157,8 @@ void write_mastercom_class(std::FILE* f, int c, bool second) {
         ++length;
       }
       std::fprintf(f, "%s;%s;%s;%d;%d;%d\n", register_field(name).c_str(),
-                   register_field(or_report_subject_name(subject)).c_str(), register_field(g_eng_teachers[t].name).c_str(),
-                   d, h, length);
+                   register_field(or_report_subject_name(subject)).c_str(),
+                   register_field(g_eng_teachers[t].name).c_str(), d, h, length);
       h += length;
     }
   }
