@@ -1,5 +1,6 @@
-// The Mastercom register export of a school whose names hold a semicolon,
-// made by the orario program ("REPO:" on the small sample's save). The
+// The register exports as the orario program makes them ("REPO:" on the
+// small sample's save). The Mastercom export of a school whose names hold a
+// semicolon: the
 // desktop program's name cleaning turns a ':' the user types into ';'
 // ("ARTE: IMMAGINE" is kept as "ARTE; IMMAGINE"), and the register reads the
 // file as semicolon-separated: such a name must stay one field, or the
@@ -76,6 +77,37 @@ TEST(RegisterExportNames, ANameWithASemicolonStaysOneField) {
   EXPECT_GT(rows, 50);
   EXPECT_GT(art, 0) << "the subject's lessons are booked under its whole name";
   EXPECT_GT(de_luca, 0) << "the teacher's lessons are booked under the whole name";
+}
+
+// The SISSI register export of a school imported from SISSI to which a
+// teacher, a class and a subject were added by hand: the desktop program
+// writes "UNDEF:" and a running number for each missing identifier. The
+// export books such lessons under the teacher's name, the class's code and
+// the subject's name, as for any missing identifier, never under "UNDEF:n";
+// the identifiers that are given stay.
+TEST(RegisterExportNames, AnIdentifierTheDesktopLeftUndefinedIsNone) {
+  kt_test::TempDir school("kt-register-");
+  const fs::path& dir = school.path();
+  std::string description = read_bytes(fs::path(KT_SOURCE_DIR) / "examples/piccola/scuola2.txt");
+  description +=
+      "SISSI:IDS:ABCD\t\n"
+      "SISSI:IDD:ROSSI\tUNDEF:0\t\n"
+      "SISSI:IDD:BIANCHI\tD002\t\n"
+      "SISSI:IDC:1A\tUNDEF:1\t\n"
+      "SISSI:IDC:3A\tC3A\t\n"
+      "SISSI:IDM:ITALIANO\tUNDEF:2\t\n"
+      "SISSI:IDM:STORIA\tM02\t\n";
+  std::ofstream(dir / "scuola2.txt", std::ios::binary) << description;
+  fs::copy_file(fs::path(KT_TEST_DATA) / "savefiles/piccola-savego.txt", dir / "savego.txt");
+  ASSERT_EQ(run_orario(dir, "REPO:scuola2.txt"), 0) << read_bytes(dir / "orario.out");
+
+  std::string text = read_bytes(dir / "Orario/Esportazione Sissi Axios.txt");
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.find("UNDEF"), std::string::npos) << text.substr(0, 400);
+  // ROSSI teaches ITALIANO and STORIA in 1A; BIANCHI ITALIANO in 3A.
+  EXPECT_NE(text.find("ABCD|ROSSI|1A|ITALIANO|"), std::string::npos) << text.substr(0, 400);
+  EXPECT_NE(text.find("ABCD|ROSSI|1A|M02|"), std::string::npos) << text.substr(0, 400);
+  EXPECT_NE(text.find("ABCD|D002|C3A|ITALIANO|"), std::string::npos) << text.substr(0, 400);
 }
 
 }  // namespace
