@@ -1,11 +1,11 @@
 // The register exports as the orario program makes them ("REPO:" on the
 // small sample's save). The Mastercom export of a school whose names hold a
-// semicolon: the
-// desktop program's name cleaning turns a ':' the user types into ';'
-// ("ARTE: IMMAGINE" is kept as "ARTE; IMMAGINE"), and the register reads the
-// file as semicolon-separated: such a name must stay one field, or the
-// register books the lesson under a subject cut in two, the teacher's name
-// in place of the subject and a teacher name in place of the day.
+// semicolon: the desktop program's name cleaning turns a ':' the user types
+// into ';' ("ARTE: IMMAGINE" is kept as "ARTE; IMMAGINE"), and the register
+// reads the file as semicolon-separated: such a name must stay one field,
+// or the register books the lesson under a subject cut in two, the
+// teacher's name in place of the subject and a teacher name in place of the
+// day. The SISSI export of a school with identifiers left undefined.
 #include <gtest/gtest.h>
 
 #include <filesystem>
