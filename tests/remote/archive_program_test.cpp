@@ -387,6 +387,35 @@ TEST_F(ArchiveProgram, ASchoolComesBackIntoTheFolderOfItsOwnName) {
   });
 }
 
+// An archive made by another zip program that stores names with accents
+// as UTF-8 (and marks them so): the school comes back into its folder and
+// files of their own names, accents and all, not into names of odd letters.
+TEST_F(ArchiveProgram, NamesMarkedAsUtf8ComeBackWithTheirAccents) {
+  const std::string school2 = read(school() / "scuola2.txt");
+  Run([&] {
+    fs::create_directories(root_ / "archivi");
+    ZipItem description("Citt\xC3\xA0 d'Arte/scuola2.txt", school2);
+    ZipItem report("Citt\xC3\xA0 d'Arte/Orario/Orario Luned\xC3\xAC.txt", "una stampa\n");
+    description.flags = report.flags = 0x800;
+    write_zip((root_ / "archivi" / "7zip.zip").string(), {description, report});
+    ASSERT_TRUE(og_set_current_folder(g_data_root));
+    ui.AnswerNextModal(kIdCancel);  // the cloud code is not given
+    answers_.push_back("\\archivi\\7zip.zip");
+    std::string restored;
+    InArchiveDialog([&](Dialog& d) {
+      AnswerBox(&restored);
+      InArchiveDialog([](Dialog&) {});
+      ui.Click(d, Carchivio::kRestoreId);
+    });
+    ASSERT_TRUE(ui.Click(g_home_page, CPlenixDlg::kArchive));
+    EXPECT_NE(restored.find("[Citt\xE0 d'Arte]"), std::string::npos) << restored;
+    fs::path folder = data_root() / "Citt\xC3\xA0 d'Arte";
+    EXPECT_EQ(read(folder / "scuola2.txt"), school2);
+    EXPECT_EQ(read(folder / "Orario" / "Orario Luned\xC3\xAC.txt"), "una stampa\n");
+    EXPECT_EQ(og_current_folder_path(), "\\KestrinTempusDati\\Citt\xE0 d'Arte");
+  });
+}
+
 // Files at the archive's top level (as another zip program may store a
 // school): restored from the data root into a folder named after the archive.
 TEST_F(ArchiveProgram, AnArchiveWithoutASchoolFolderRestoresIntoOneNamedAfterIt) {
