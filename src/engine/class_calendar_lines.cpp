@@ -66,6 +66,11 @@ void or_read_sissi_ids(const char* line) {
   const char* id = next_field(name_start);
   char value[17];
   copy_until(value, id, 16, nullptr);
+  // The desktop program writes "UNDEF:" and a running number for a teacher,
+  // class or subject that has no identifier yet, and reads it back as none:
+  // so does the engine, or the register export would book lessons to
+  // "UNDEF:3" instead of the name or code it gives for a missing identifier.
+  if (std::strncmp(value, "UNDEF:", 6) == 0) value[0] = '\0';
   if (teacher) {
     for (int t = 0; t < g_eng_school.teacher_count; ++t)
       if (std::strcmp(g_eng_teachers[t].name, name) == 0) std::memcpy(g_eng_teachers[t].sissi_id, value, 17);

@@ -33,6 +33,7 @@
 #include "engine/loader.h"
 #include "engine/model_post_passes.h"
 #include "engine/presolve.h"
+#include "engine/save_files.h"
 #include "engine/special_calendars.h"
 #include "engine/loader_internal.h"
 #include "engine/status_block.h"
@@ -371,6 +372,7 @@ void or_load_description(const char* file_name, int mode) {
   // the description is replaced only by rename, so it is read whole anyway.
   bool held = or_wait_mutex_for(g_parpro_io_mutex, 2000);
   std::FILE* file = open_description(file_name);
+  or_note_description_written(file);
   reset_loader_state(mode);
   or_read_school_keywords(file);
   or_build_subject_table();

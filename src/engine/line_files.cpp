@@ -234,8 +234,11 @@ bool or_is_disk_failure(int error) {
 }
 
 const char* or_create_failure_reason(int error, int language) {
-  // A folder where the file should be is no document left open: say so.
-  bool known = or_is_disk_failure(error) || error == EACCES || error == EPERM || error == EISDIR;
+  // A folder where the file should be, or a file where its folder should
+  // be (an "Orario" or "HTML" made as a file), is no document left open:
+  // say so.
+  bool known = or_is_disk_failure(error) || error == EACCES || error == EPERM || error == EISDIR ||
+               error == ENOTDIR;
   return known ? or_write_failure_reason(error, language) : or_close_document_hint(language);
 }
 
@@ -259,6 +262,9 @@ const char* or_write_failure_reason(int error, int language) {
                                        "Disk write error"};
   static const char* const kFolder[3] = {"Al posto del file c'è una cartella"_cp,
                                          "An Stelle der Datei steht ein Ordner", "A folder stands in the file's place"};
+  static const char* const kFileForFolder[3] = {"Al posto della cartella c'è un file"_cp,
+                                                "An Stelle des Ordners steht eine Datei",
+                                                "A file stands in the folder's place"};
   static const char* const kNotWhole[3] = {"Il file non è stato scritto intero"_cp,
                                            "Die Datei wurde nicht ganz geschrieben",
                                            "The file was not written whole"};
@@ -276,6 +282,8 @@ const char* or_write_failure_reason(int error, int language) {
       return kDisk[language];
     case EISDIR:
       return kFolder[language];
+    case ENOTDIR:
+      return kFileForFolder[language];
     default:
       return kNotWhole[language];
   }

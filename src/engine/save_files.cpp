@@ -13,6 +13,7 @@
 #include "engine/save_files.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -386,8 +387,19 @@ struct Reading {
   int mismatched = 0;
   bool short_file = false;
   bool any_line = false;
+  std::int64_t save_written = 0;  // the save file's modification time, ns (0: unknown)
 };
 Reading g_reading;
+
+// When the description the model was loaded from was last written, ns (0:
+// unknown); the loader notes it.
+std::int64_t g_description_written = 0;
+
+std::int64_t written_ns(std::FILE* f) {
+  struct stat st {};
+  if (f == nullptr || ::fstat(::fileno(f), &st) != 0) return 0;
+  return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
 
 // The names a line gives for lesson k, against the model's.
 bool names_match(const SaveLine& s, int k) {
@@ -524,6 +536,7 @@ bool read_save_lines(const char* name, int kind) {
   std::FILE* f = or_open_whole_file_or_raise(name, kLongestSaveFile, "..\\Orario\\OR_SAVE", 427);
   if (f == nullptr) return false;
   StreamHold hold(f);
+  g_reading.save_written = written_ns(f);
   char line[kReadLimit + 8];
   int k = 0;
   while (k < g_eng_school.lesson_count && or_read_line(line, kReadLimit, f) != nullptr) {
@@ -566,7 +579,12 @@ void unplace_all() {
 
 // A save that left real lessons unplaced was damaged (lines that do not
 // read, or a file cut at a line's end while every line fits its lesson) or
-// belongs to other teaching posts (names that are not their lessons').
+// belongs to other teaching posts (names that are not their lessons'). A
+// save that only ends early, every line fitting its lesson, is also what
+// posts added after the last lesson leave (a new teacher's, or an import's):
+// when the description was written after the save, the posts may have
+// changed since, and the save is taken for one of other posts, not for a
+// damaged file.
 void note_verdict(const char* name) {
   bool missing = false;
   for (int i = 0; i < g_eng_school.lesson_count && !missing; ++i) {
@@ -574,12 +592,17 @@ void note_verdict(const char* name) {
     missing = !or_lesson_placed(i) && !or_is_pseudo_class(l.class_index) && !or_is_calendar_teacher(l.teacher);
   }
   if (!missing || !g_reading.any_line || or_is_test_run()) return;
-  bool damaged = g_reading.damaged > 0 || (g_reading.short_file && g_reading.mismatched == 0);
+  bool posts_edited_since = g_description_written > 0 && g_reading.save_written > 0 &&
+                            g_description_written > g_reading.save_written;
+  bool damaged = g_reading.damaged > 0 ||
+                 (g_reading.short_file && g_reading.mismatched == 0 && !posts_edited_since);
   g_pending_verdict = damaged ? SaveVerdict::kDamaged : SaveVerdict::kChanged;
   g_pending_file = name;
 }
 
 }  // namespace
+
+void or_note_description_written(std::FILE* description) { g_description_written = written_ns(description); }
 
 SaveVerdict or_save_taken_over() { return g_taken_over; }
 SaveVerdict or_save_verdict_pending() { return g_pending_verdict; }

@@ -4,6 +4,8 @@
 // posts changed. A parallel worker writes none of them.
 #pragma once
 
+#include <cstdio>
+
 // Writes the save file of the kind; nothing in a worker or when it cannot be created.
 void or_save_timetable(int kind);
 // A test run: the user interface asked for one, or the run is a trial
@@ -13,6 +15,9 @@ bool or_is_test_run();
 // 0 when every lesson was placed, a positive count when only that many were,
 // -3 when no save file exists.
 int or_load_timetable(int kind);
+// The loader notes when the description it reads (the open stream) was
+// last written: a save older than it may be one of other teaching posts.
+void or_note_description_written(std::FILE* description);
 // What a save that placed only part of the lessons was: damaged (lines that
 // do not read, a file cut short), or written for other teaching posts.
 enum class SaveVerdict : unsigned char { kWhole, kDamaged, kChanged };

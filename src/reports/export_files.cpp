@@ -26,6 +26,20 @@
 
 namespace {
 
+// A text field of the Mastercom list. Names may hold a ';' (the desktop
+// program keeps a typed ':' as ';') or a '"': such a field goes in double
+// quotes with its quotes doubled, as spreadsheets and CSV readers take it,
+// so the register still reads six fields. Other fields stay as they were.
+std::string register_field(const char* text) {
+  if (!std::strpbrk(text, ";\"\r\n")) return text;
+  std::string out = "\"";
+  for (const char* c = text; *c; ++c) {
+    if (*c == '"') out += '"';
+    out += *c;
+  }
+  return out + '"';
+}
+
 bool all_blank(const char* text) {
   for (; *text; ++text)
     if (*text != ' ') return false;
@@ -142,8 +156,9 @@ void write_mastercom_class(std::FILE* f, int c, bool second) {
         if (next < 0 || booked_teacher(next, second) != t || mastercom_subject(next, c) != subject) break;
         ++length;
       }
-      std::fprintf(f, "%s;%s;%s;%d;%d;%d\n", name, or_report_subject_name(subject), g_eng_teachers[t].name, d, h,
-                   length);
+      std::fprintf(f, "%s;%s;%s;%d;%d;%d\n", register_field(name).c_str(),
+                   register_field(or_report_subject_name(subject)).c_str(),
+                   register_field(g_eng_teachers[t].name).c_str(), d, h, length);
       h += length;
     }
   }

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 
 #include "engine/text_lines.h"
 #include "schooldata/model_lookups.h"
@@ -85,8 +86,71 @@ int og_import_subject(const std::string& raw, const ImportTell& tell) {
   return count;
 }
 
-int og_import_teacher(const std::string& raw, const ImportTell& tell) {
+namespace {
+
+const MlText kSameCutName = {
+    {"I professori [%s] e [%s] hanno gli stessi primi 20 caratteri del nome: il secondo \xE8 importato "
+     "come [%s] (potete cambiarne il nome dopo l'importazione).",
+     "Die Lehrer [%s] und [%s] haben dieselben ersten 20 Zeichen im Namen: der zweite wird als [%s] "
+     "importiert (der Name kann nach dem Import ge\xE4ndert werden).",
+     "The teachers [%s] and [%s] share the first 20 characters of their names: the second is imported as "
+     "[%s] (its name can be changed after the import)."}};
+
+// The teachers one file named so far: the name each was given, by the whole
+// name the file gave it, and the other way round. Names are cut to 20
+// characters, and two people whose names share those (two "DE LUCA MARIA
+// G..." in a large school) would otherwise become one teacher with the
+// posts of both.
+std::map<std::string, std::string> g_given_by_whole;
+std::map<std::string, std::string> g_whole_by_given;
+
+std::string whole_cleaned(const std::string& raw) {
+  char buffer[256];
+  std::snprintf(buffer, sizeof buffer, "%s", raw.c_str());
+  og_clean_name(buffer, int(sizeof buffer) - 1, 0);
+  return buffer;
+}
+
+// The name a teacher of this file goes by: the cut name, unless another
+// teacher of the file took it, then that name shortened with a number.
+std::string given_teacher_name(const std::string& raw, const ImportTell& tell) {
+  std::string whole = whole_cleaned(raw);
+  auto known = g_given_by_whole.find(whole);
+  if (known != g_given_by_whole.end()) return known->second;
   std::string name = og_import_teacher_name(raw);
+  auto owner = g_whole_by_given.find(name);
+  if (owner != g_whole_by_given.end() && owner->second != whole) {
+    std::string first = owner->second;
+    for (int n = 2; n < 100; ++n) {
+      std::string number = " " + std::to_string(n);
+      std::string stem = name.substr(0, kUiNameSize - 1 - number.size());
+      while (!stem.empty() && stem.back() == ' ') stem.pop_back();
+      std::string candidate = stem + number;
+      if (g_whole_by_given.count(candidate) == 0) {
+        name = candidate;
+        break;
+      }
+    }
+    if (tell) {
+      std::string text = kSameCutName.Get();
+      for (const std::string* part : {&first, &whole, &name}) text.replace(text.find("%s"), 2, *part);
+      tell(text);
+    }
+  }
+  g_given_by_whole[whole] = name;
+  g_whole_by_given[name] = whole;
+  return name;
+}
+
+}  // namespace
+
+void og_import_begin_read() {
+  g_given_by_whole.clear();
+  g_whole_by_given.clear();
+}
+
+int og_import_teacher(const std::string& raw, const ImportTell& tell) {
+  std::string name = given_teacher_name(raw, tell);
   std::uint32_t count = g_ui_settings.teacher_count < kUiMaxTeachers ? g_ui_settings.teacher_count : kUiMaxTeachers;
   for (std::uint32_t t = 0; t < count; ++t) {
     if (name == g_ui_teachers[t].name) return static_cast<int>(t);

@@ -37,7 +37,12 @@ std::string og_import_teacher_name(const std::string& raw);
 
 // Index found or appended; kImportLimitReached after telling the limit.
 int og_import_subject(const std::string& raw, const ImportTell& tell);
+// A teacher whose whole name differs from one the same file named before
+// but shares its 20 characters is not taken for that teacher: he gets that
+// name shortened and numbered (" 2", " 3" ...), and the user is told.
 int og_import_teacher(const std::string& raw, const ImportTell& tell);
+// Starts a file's read: og_import_teacher forgets the names of the last one.
+void og_import_begin_read();
 // The class of a free-form name; kImportNoClass when the name gives no year.
 int og_import_class(const std::string& raw, const ImportTell& tell);
 // The 3-character code (year, section, track letter or blank) of a class

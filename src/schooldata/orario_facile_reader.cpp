@@ -188,6 +188,7 @@ int number_after(const std::string& line, const char* key) {
 
 int og_read_orario_facile(const std::string& path, ImportedLessons& out, const ImportTell& tell) {
   out.lessons.clear();
+  og_import_begin_read();
   std::vector<std::string> lines;
   if (!read_lines(path, lines, tell)) return -1;
   bool compact = false;
@@ -205,6 +206,7 @@ int og_read_orario_facile(const std::string& path, ImportedLessons& out, const I
 
 int og_read_argo_darwin(const std::string& path, ImportedLessons& out, const ImportTell& tell) {
   out.lessons.clear();
+  og_import_begin_read();
   std::vector<std::string> lines;
   if (!read_lines(path, lines, tell)) return -1;
   enum { kNone, kSubjects, kClasses, kTeachers, kActivities } section = kNone;

@@ -214,6 +214,7 @@ void SpreadsheetImport::AddRow(int teacher, int class_index, int subject, int ho
 
 int og_read_spreadsheet_text(const std::string& path, SpreadsheetImport& out, const ImportTell& tell) {
   out = SpreadsheetImport();
+  og_import_begin_read();
   std::string why;
   int failed = 0;
   SchoolLines read = og_read_import_lines(path, kSheetLineLimit, [&](const std::string& text) {
@@ -226,7 +227,9 @@ int og_read_spreadsheet_text(const std::string& path, SpreadsheetImport& out, co
     or_normalize_line(buffer.data(), 1);
     std::string normal = buffer.data();
     while (!normal.empty() && (normal.back() == '\n' || normal.back() == '\r')) normal.pop_back();
-    std::vector<std::string> fields = og_step_fields(normal, kUiNameSize - 1);
+    // Whole fields: names are cut to 20 characters where they are taken,
+    // so that two teachers who differ only after them stay two.
+    std::vector<std::string> fields = og_step_fields(normal, static_cast<int>(kSheetLineLimit));
     failed = read_line(fields, out, tell) < 0;
     return !failed;
   }, &why);

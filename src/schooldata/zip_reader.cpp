@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp1252.h"
 #include "platform/paths.h"
 #include "platform/system_atomic_write.h"
 #include "platform/system_files.h"
@@ -173,6 +174,8 @@ std::uint32_t check_handle(UiZipHandle* h) {
   return kZipOk;
 }
 
+constexpr unsigned long kZipUtf8NameFlag = 0x800;
+
 std::uint32_t describe(UiZipHandle* h, int index, UiZipEntry* entry) {
   if (h->cached_index == index) {
     *entry = h->cached;
@@ -192,7 +195,13 @@ std::uint32_t describe(UiZipHandle* h, int index, UiZipEntry* entry) {
     return kZipReadFailed;
   *entry = UiZipEntry{};
   entry->index = index;
-  ui_zip_make_safe_name(raw, entry->name, kUiZipNameSize);
+  // A name marked as UTF-8 (bit 11 of the entry's flags, as 7-Zip, Info-ZIP
+  // and recent Windows store names with accents) becomes 1252, as every
+  // name of the program is; read byte for byte, "Citt\xC3\xA0" would make a
+  // folder "Citt\xC3\xA0" of two odd letters. An unmarked name is taken as
+  // 1252, as this program's own archives write it.
+  std::string name = (info.flag & kZipUtf8NameFlag) != 0 ? kt::utf8_to_cp1252(raw) : std::string(raw);
+  ui_zip_make_safe_name(name.c_str(), entry->name, kUiZipNameSize);
   bool is_link = false;
   entry->attributes = attributes_of(info, &is_link);
   std::size_t raw_length = std::strlen(raw);

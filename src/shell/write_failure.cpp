@@ -22,6 +22,14 @@ std::string og_write_failure_reason(int error) {
       {EPERM, {{"accesso negato", "Zugriff verweigert", "permission denied"}}},
       {EIO, {{"errore di scrittura sul disco", "Schreibfehler auf dem Datentr\xE4ger", "disk write error"}}},
       {ENOENT, {{"cartella mancante", "Ordner fehlt", "missing folder"}}},
+      // A file or a folder standing where the other should be (a damaged
+      // archive, a folder made by hand): said in the user's language, not in
+      // the system's English.
+      {EISDIR, {{"al posto del file c'\xE8 una cartella", "an Stelle der Datei steht ein Ordner",
+                 "a folder stands in the file's place"}}},
+      {ENOTDIR, {{"al posto di una cartella c'\xE8 un file", "an Stelle eines Ordners steht eine Datei",
+                  "a file stands in a folder's place"}}},
+      {ENAMETOOLONG, {{"nome o percorso troppo lungo", "Name oder Pfad zu lang", "name or path too long"}}},
   };
   for (const Reason& r : kReasons) {
     if (r.error == error) return r.text.Get();

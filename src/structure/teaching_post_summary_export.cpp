@@ -3,8 +3,9 @@
 // "Riepilogo_Cattedre.csv" (fields ended by ';') in the school's summary
 // folder; file and folder names follow the user's language. Each field is
 // padded to its column's longest text + 3, numbers too, so the two files
-// line up in a plain editor. Both files are written whole to temporaries
-// and renamed only when both were written; a failure leaves the old exports
+// line up in a plain editor; a .csv field holding ';' or '"' is quoted.
+// Both files are written whole to temporaries and renamed only when both
+// were written; a failure leaves the old exports
 // as they were and says what failed: the disk (full, read-only, failing) or
 // the rights when the system tells so, else that another program may hold
 // the file.
@@ -82,6 +83,22 @@ std::string field(const std::string& text, int width, char separator) {
   return out + separator;
 }
 
+// A field of the .csv: a name may hold a ';' (the name cleaning keeps a
+// typed ':' as ';') or a '"'; such a field, padding included, goes in double
+// quotes with its own quotes doubled, so a spreadsheet still reads it as one
+// column. Other fields are written as in the .txt.
+std::string csv_field(const std::string& text, int width) {
+  std::string padded = field(text, width, ';');
+  padded.pop_back();
+  if (padded.find_first_of(";\"") == std::string::npos) return padded + ';';
+  std::string out = "\"";
+  for (char c : padded) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\";";
+}
+
 }  // namespace
 
 std::string Csyncat::Export() {
@@ -109,7 +126,7 @@ std::string Csyncat::Export() {
     for (int c = 0; c < columns; ++c) {
       std::string value = cell(c);
       t += field(value, widths[std::size_t(c)], '\t');
-      s += field(value, widths[std::size_t(c)], ';');
+      s += csv_field(value, widths[std::size_t(c)]);
     }
     text.write(t + "\n");
     csv.write(s + "\n");

@@ -6,6 +6,7 @@
 // saved timetable.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -87,6 +88,34 @@ TEST(OrarioTakeOver, ADamagedSaveIsKeptUnderTheNameTheMessageGives) {
     EXPECT_TRUE(contains(o.err, kDamaged[language])) << o.err;
     EXPECT_FALSE(contains(o.err, "cattedre cambiate") || contains(o.err, "Lessons were changed")) << o.err;
     EXPECT_EQ(read_file(school.file("savego_danneggiato.txt")), damaged) << kEnv[language];
+  }
+}
+
+// Posts added after the last lesson (a new teacher in a new class, as the
+// spreadsheet import or the teachers page add them) leave the saved week
+// one whose lines all fit their lessons but end early. The description was
+// written after the save: the posts changed, and the commands say so, as
+// for any change of the posts; they do not call the officer's save damaged
+// nor keep a "damaged" copy of it.
+TEST(OrarioTakeOver, PostsAddedAfterTheSaveAreChangedPostsNotADamagedSave) {
+  std::string added = piccola();
+  std::size_t at = added.find("V:\tROSSI\t");
+  ASSERT_NE(at, std::string::npos);
+  added.insert(at, "GM:MUSICA\t\nNUOVO DOCENTE\t1C 2\t\n\t\n\t\n\n");
+  for (const char* command : {"REPO:scuola2.txt", "SNOD:scuola2.txt"}) {
+    TempDir school;
+    write_file(school.file("savego.txt"), plain_save());
+    write_file(school.file("scuola2.txt"), added);
+    fs::last_write_time(school.path() / "savego.txt",
+                        fs::last_write_time(school.path() / "scuola2.txt") - std::chrono::minutes(10));
+    Outcome o = run_orario(school, kEnv[0], command);
+    EXPECT_EQ(o.status, 4) << command << ": " << o.err;
+    EXPECT_TRUE(contains(o.err, "Attenzione: cattedre cambiate.")) << command << ": " << o.err;
+    EXPECT_FALSE(contains(o.err, "danneggiato")) << command << ": " << o.err;
+    EXPECT_EQ(entries(school).count("savego_danneggiato.txt"), 0u) << command;
+    EXPECT_NE(read_file(school.file("savego.txt")), plain_save()) << command << ": the recovered week is saved";
+    Outcome next = run_orario(school, "", "SNOD:scuola2.txt");
+    EXPECT_EQ(next.status, 0) << command << ": " << next.err;
   }
 }
 

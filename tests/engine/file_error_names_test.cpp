@@ -153,6 +153,39 @@ TEST(FileErrorNames, AFolderInAReportsPlaceIsNamedAsSuch) {
   }
 }
 
+// A file standing where the reports' folder goes ("Orario" or its "HTML"
+// made as a file) is no document left open either: the message says a file
+// is in the folder's place, in the user's language, and the file, the
+// description and the saved timetable stay as they were.
+TEST(FileErrorNames, AFileInAReportFoldersPlaceIsNamedAsSuch) {
+  const std::string piccola = read_file(std::string(KT_SOURCE_DIR) + "/examples/piccola/scuola2.txt");
+  const std::string saved = read_file(std::string(KT_TEST_DATA) + "/savefiles/piccola-savego.txt");
+  struct Case {
+    const char* env;
+    const char* file;
+    const char* hint;
+  } cases[] = {
+      {"LANG=it_IT.UTF-8", "Orario", "Al posto della cartella c"},
+      {"LANG=de_DE.UTF-8", "Orario", "An Stelle des Ordners steht eine Datei"},
+      {"LANG=en_GB.UTF-8", "Orario/HTML", "A file stands in the folder's place"},
+  };
+  for (const Case& c : cases) {
+    TempDir school;
+    write_file(school.file("scuola2.txt"), piccola);
+    write_file(school.file("savego.txt"), saved);
+    fs::create_directories((school.path() / c.file).parent_path());
+    write_file((school.path() / c.file).string(), "un file\n");
+    Outcome o = run_orario(school, c.env, "REPO:scuola2.txt", "");
+    EXPECT_EQ(o.status, 1) << c.file << o.err;
+    EXPECT_FALSE(contains(o.err, "Chiudere il documento")) << c.file << ": " << o.err;
+    EXPECT_FALSE(contains(o.err, "Close document")) << c.file << ": " << o.err;
+    EXPECT_TRUE(contains(o.err, c.hint)) << c.file << ": " << o.err;
+    EXPECT_EQ(read_file((school.path() / c.file).string()), "un file\n") << c.file;
+    EXPECT_EQ(read_file(school.file("scuola2.txt")), piccola) << c.file;
+    EXPECT_EQ(read_file(school.file("savego.txt")), saved) << c.file;
+  }
+}
+
 // A file-size limit (ulimit -f) reached while the reports are written: the
 // run ends with a message and a failure status, as on a full disk, instead
 // of being killed by the limit's signal, and the school's files stay whole.

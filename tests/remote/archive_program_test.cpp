@@ -265,6 +265,30 @@ TEST_F(ArchiveProgram, DamagedOrHostileArchivesAreRefusedAndChangeNothing) {
   });
 }
 
+// An archive that holds one name both as a file and as a folder cannot be
+// written: the restore stops before the school folder is made, leaves no
+// staging folder, and says why in the officer's language, not in the
+// system's English ("Not a directory").
+TEST_F(ArchiveProgram, AFileWhereTheArchiveNeedsAFolderIsToldInItalian) {
+  const std::string school2 = read(school() / "scuola2.txt");
+  write_zip((root_ / "doppia.zip").string(),
+            {{"nuova/scuola2.txt", school2}, {"nuova/Orario", "un file"}, {"nuova/Orario/Orario Classi.txt", "x"}});
+  Run([&] {
+    const auto before = folder_files(root_);
+    answers_.push_back("\\doppia.zip");
+    std::string said;
+    InArchiveDialog([&](Dialog& d) {
+      AnswerBox(&said);
+      ui.Click(d, Carchivio::kRestoreId);
+    });
+    ASSERT_TRUE(ui.Click(g_home_page, CPlenixDlg::kArchive));
+    EXPECT_EQ(said, "Archivio non ripristinato (al posto di una cartella c'\xE8 un file):\r\nOrario/Orario Classi.txt");
+    EXPECT_EQ(folder_files(root_), before);
+    EXPECT_FALSE(fs::exists(data_root() / "nuova"));
+    EXPECT_EQ(ui.PendingSteps(), 0u);
+  });
+}
+
 // The zip's own date of each file (the one every zip program shows) is the
 // file's write time.
 TEST_F(ArchiveProgram, EachFilesWriteTimeIsInTheArchive) {
@@ -360,6 +384,35 @@ TEST_F(ArchiveProgram, ASchoolComesBackIntoTheFolderOfItsOwnName) {
     EXPECT_NE(restored.find("[_nascosta]"), std::string::npos) << restored;
     EXPECT_EQ(read(data_root() / "_nascosta" / "scuola2.txt"), school2);
     EXPECT_FALSE(fs::exists(data_root() / ".nascosta"));
+  });
+}
+
+// An archive made by another zip program that stores names with accents
+// as UTF-8 (and marks them so): the school comes back into its folder and
+// files of their own names, accents and all, not into names of odd letters.
+TEST_F(ArchiveProgram, NamesMarkedAsUtf8ComeBackWithTheirAccents) {
+  const std::string school2 = read(school() / "scuola2.txt");
+  Run([&] {
+    fs::create_directories(root_ / "archivi");
+    ZipItem description("Citt\xC3\xA0 d'Arte/scuola2.txt", school2);
+    ZipItem report("Citt\xC3\xA0 d'Arte/Orario/Orario Luned\xC3\xAC.txt", "una stampa\n");
+    description.flags = report.flags = 0x800;
+    write_zip((root_ / "archivi" / "7zip.zip").string(), {description, report});
+    ASSERT_TRUE(og_set_current_folder(g_data_root));
+    ui.AnswerNextModal(kIdCancel);  // the cloud code is not given
+    answers_.push_back("\\archivi\\7zip.zip");
+    std::string restored;
+    InArchiveDialog([&](Dialog& d) {
+      AnswerBox(&restored);
+      InArchiveDialog([](Dialog&) {});
+      ui.Click(d, Carchivio::kRestoreId);
+    });
+    ASSERT_TRUE(ui.Click(g_home_page, CPlenixDlg::kArchive));
+    EXPECT_NE(restored.find("[Citt\xE0 d'Arte]"), std::string::npos) << restored;
+    fs::path folder = data_root() / "Citt\xC3\xA0 d'Arte";
+    EXPECT_EQ(read(folder / "scuola2.txt"), school2);
+    EXPECT_EQ(read(folder / "Orario" / "Orario Luned\xC3\xAC.txt"), "una stampa\n");
+    EXPECT_EQ(og_current_folder_path(), "\\KestrinTempusDati\\Citt\xE0 d'Arte");
   });
 }
 

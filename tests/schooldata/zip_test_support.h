@@ -36,6 +36,7 @@ struct ZipItem {
   std::string extra;             // central and local extra field
   bool store = false;            // stored instead of deflated
   long long declared_size = -1;  // >= 0: written raw with this uncompressed size
+  unsigned long flags = 0;       // general-purpose flags, as 0x800 for a UTF-8 name
 };
 
 inline std::string deflate_raw(const std::string& data) {
@@ -64,7 +65,7 @@ inline void write_zip(const std::string& path, const std::vector<ZipItem>& items
     int method = it.store ? 0 : Z_DEFLATED;
     ASSERT_EQ(zipOpenNewFileInZip4_64(zf, it.name.c_str(), &info, it.extra.data(), it.extra.size(), it.extra.data(),
                                       it.extra.size(), nullptr, method, 9, raw ? 1 : 0, -MAX_WBITS, 8,
-                                      Z_DEFAULT_STRATEGY, nullptr, 0, (static_cast<uLong>(it.host) << 8) | 20, 0, 0),
+                                      Z_DEFAULT_STRATEGY, nullptr, 0, (static_cast<uLong>(it.host) << 8) | 20, it.flags, 0),
               ZIP_OK);
     if (raw) {
       std::string packed = it.store ? it.data : deflate_raw(it.data);

@@ -9,6 +9,7 @@
 #include "engine/engine_main.h"
 #include "engine/status_block.h"
 #include "platform/test_driver.h"
+#include "schooldata/description_reader.h"
 #include "schooldata/import_page.h"
 #include "schooldata/orario_facile_page.h"
 #include "schooldata/school_file_lines.h"
@@ -165,6 +166,37 @@ TEST_F(ImportsFromMenu, SpreadsheetExplanationNamesTheColumnsInTheirOrder) {
   EXPECT_TRUE(subject_found);
   std::vector<std::string> problems = ui.Problems();
   EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems) << shown();
+}
+
+// Two teachers whose names share their first 20 characters (the name's
+// length in the school) stay two teachers: the second is imported under
+// that name shortened and numbered, the officer is told, and each keeps
+// only his own posts; a teacher named again in the file is still one.
+TEST_F(ImportsFromMenu, SpreadsheetTeachersAlikeInTwentyCharactersStayTwo) {
+  write("foglio.txt",
+        "Chimica\tD'Alessandro Maria Grazia\t1C\t3\r\n"
+        "Fisica\tD'Alessandro Maria Giovanna\t2C\t2\r\n"
+        "Scienze\tD'Alessandro Maria Grazia\t1C\t1\r\n");
+  ui.OnNextModal([&](Dialog& d) {
+    ui.Click(d, Coraxls::kOpenId);
+    ui.Click(d, Coraxls::kSaveId);
+  });
+  ASSERT_TRUE(ui.Click(g_config_menu, Cmenu_confora::kSpreadsheet));
+  read_back();
+  ASSERT_EQ(og_read_assignments_file(0), 0);
+  int grazia = -1, giovanna = -1;
+  for (std::uint32_t t = 0; t < g_ui_settings.teacher_count; ++t) {
+    if (std::strcmp(g_ui_teachers[t].name, "D'ALESSANDRO MARIA G") == 0) grazia = static_cast<int>(t);
+    if (std::strcmp(g_ui_teachers[t].name, "D'ALESSANDRO MARIA 2") == 0) giovanna = static_cast<int>(t);
+  }
+  ASSERT_GE(grazia, 0) << shown();
+  ASSERT_GE(giovanna, 0) << shown();
+  EXPECT_EQ(g_ui_teachers[grazia].post_count, 2);
+  EXPECT_EQ(g_ui_teachers[giovanna].post_count, 1);
+  std::string told = shown();
+  EXPECT_NE(told.find("[D'ALESSANDRO MARIA GRAZIA] e [D'ALESSANDRO MARIA GIOVANNA]"), std::string::npos) << told;
+  EXPECT_NE(told.find("come [D'ALESSANDRO MARIA 2]"), std::string::npos) << told;
+  engine_accepts_school();
 }
 
 // A spreadsheet imported into a school of two named tracks: the tracks

@@ -9,6 +9,8 @@
 // new school year.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -519,6 +521,56 @@ TEST_F(TeachersPage, SummaryListsSortsAndExports) {
   EXPECT_EQ(opened.size(), 2u);
   EXPECT_EQ(g_busy_code, 0);
   EXPECT_TRUE(ui.Problems().empty());
+}
+
+// A subject named with a ';' (the name cleaning keeps a typed ':' as ';')
+// or a '"' stays one field of the summary's CSV: the field goes in double
+// quotes, its own quotes doubled, so a spreadsheet reads every row with the
+// header's columns and not the subject cut in two.
+TEST_F(TeachersPage, ASummaryExportKeepsANameWithASemicolonInOneCsvField) {
+  g_desktop_launcher = [](const std::vector<std::string>&, int*) { return true; };
+  add_post(1, add_subject("ARTE; \"DISEGNO\"", 'N'), 2, 2);
+  ASSERT_EQ(og_write_structure_file(), 0);
+  ASSERT_EQ(og_write_assignments_file(0, 0), 0);
+  og_snapshot_all();
+  ASSERT_TRUE(g_frame.Create(nullptr));
+  g_frame.ShowWindow(kSwShow);
+  ui.Pump();
+  ASSERT_TRUE(alfadlg_go_to_page(kPageSyncat));
+  ASSERT_EQ(g_current_page, &summary_);
+  ui.PressInNextModal(kFirstButton);
+  ui.Click(summary_, Csyncat::kExportId);
+  std::istringstream csv(read(school_ / "Riepilogo" / "Riepilogo_Cattedre.csv"));
+  auto fields = [](const std::string& line) {
+    std::vector<std::string> out(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (line[i] == '"' && quoted && i + 1 < line.size() && line[i + 1] == '"') {
+        out.back() += '"';
+        ++i;
+      } else if (line[i] == '"') {
+        quoted = !quoted;
+      } else if (line[i] == ';' && !quoted) {
+        out.emplace_back();
+      } else {
+        out.back() += line[i];
+      }
+    }
+    return out;
+  };
+  std::string line;
+  ASSERT_TRUE(std::getline(csv, line));
+  const std::size_t columns = fields(line).size();
+  int rows = 0, art = 0;
+  while (std::getline(csv, line)) {
+    ++rows;
+    std::vector<std::string> row = fields(line);
+    EXPECT_EQ(row.size(), columns) << line;
+    for (const std::string& f : row) art += f.rfind("Arte; \"Disegno\"", 0) == 0;
+  }
+  EXPECT_EQ(rows, 5);
+  EXPECT_EQ(art, 1);
+  for (const auto& p : ui.Problems()) ADD_FAILURE() << p;
 }
 
 // The disk fills while the summary is exported: the officer is told which
