@@ -188,8 +188,13 @@ void write_tracks_and_buildings(std::string& out) {
 
 void write_rooms(std::string& out) {
   for (std::uint32_t l = 0; l < st.lab_count && l < kUiMaxLabs; ++l) {
-    const UiLab& lab = st.labs[l];
+    UiLab& lab = st.labs[l];
     if (lab.name[0] == 0) continue;
+    // In capitals in the model too, as the file gives the name back: kept as
+    // typed, "aula informàtica" was shown until the school was opened again
+    // and then came back half folded ("AULA INFORMàTICA"). The posts, written
+    // later, name the lab as the model now holds it.
+    kt::cp1252_make_upper(lab.name);
     bool repeated = false;
     for (std::uint32_t e = 0; e < l; ++e) repeated = repeated || std::strcmp(st.labs[e].name, lab.name) == 0;
     if (repeated) continue;

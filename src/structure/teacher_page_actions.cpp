@@ -48,6 +48,10 @@ int Cprocat::AddTeacher(bool inline_add) {
     return -1;
   char name[kUiNameSize];
   og_clean_name(name, typed);
+  // In capitals, as the other pages that add teachers take it: kept as
+  // typed, a name was refused for its small first letter, and came back from
+  // the school files other than the page had shown it ("NICCOLò ROSSI").
+  kt::cp1252_make_upper(name);
   if (std::strlen(name) < 4) {
     ui_message_box(text::kNameTooShort);
     return -1;
@@ -79,6 +83,7 @@ void Cprocat::OnRename() {
     return;
   char name[kUiNameSize];
   og_clean_name(name, typed);
+  kt::cp1252_make_upper(name);  // as for a new teacher
   if (std::strlen(name) < 4) {
     ui_message_box(text::kNameTooShort);
     return;

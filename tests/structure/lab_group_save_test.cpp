@@ -13,6 +13,7 @@
 #include "engine/model.h"
 #include "engine/shell_services.h"
 #include "engine/text_lines.h"
+#include "platform/cp1252.h"
 #include "structure/labs_page.h"
 
 namespace {
@@ -196,6 +197,36 @@ TEST_F(LabGroupSave, ADeletedGroupIsSaidAndItsPostsComeBackPlain) {
   loader_test::Outcome synt = loader_test::run_synt(save_reopen::slurp((school_ / "scuola2.txt").string()));
   ASSERT_EQ(synt.code, 0) << synt.message;
   EXPECT_EQ(EngineLessons("FONTANA").second, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A lab typed in small letters with an accented letter is saved in capitals,
+// in the model as in the file, so the school read back names it as the page
+// does after the save (kept as typed, the page showed "aula informàtica" and
+// the school reopened gave "AULA INFORMàTICA").
+TEST_F(LabGroupSave, ASavedLabNameComesBackAsShown) {
+  Start("piccola");
+  ASSERT_FALSE(HasFatalFailure());
+  alfadlg_go_to_page(kPageLapal);
+  auto* page = dynamic_cast<Clapal*>(g_current_page);
+  ASSERT_NE(page, nullptr);
+  page->GetDlgItem(L::kLabNameId)->SetWindowText("aula informàtica"_cp);
+  ui.Click(*page, L::kAddLabId);
+  ui.Click(*page, L::kSaveId);
+
+  auto lab_named = [](const char* name) {
+    for (std::uint32_t l = 0; l < g_ui_structure.lab_count; ++l)
+      if (std::strcmp(g_ui_structure.labs[l].name, name) == 0) return true;
+    return false;
+  };
+  EXPECT_TRUE(lab_named("AULA INFORMÀTICA"_cp));
+  EXPECT_NE(Description().find("LABOR:|AULA INFORMÀTICA-"_cp), std::string::npos);
+  ASSERT_NO_FATAL_FAILURE(Reopen());
+  EXPECT_TRUE(lab_named("AULA INFORMÀTICA"_cp));
+  EXPECT_TRUE(ui.Problems().empty());
 }
 
 }  // namespace

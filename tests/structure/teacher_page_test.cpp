@@ -1476,3 +1476,33 @@ TEST_F(TeachersPage, ARenameTheSavedTimetableCannotFollowChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A name typed in small letters, or with an accented letter, is taken in
+// capitals as the other pages that add teachers take it: a small first letter
+// is a letter, and the name read back from the files is the one the page
+// showed (kept as typed, "Niccolò Rossi" came back as "NICCOLò ROSSI").
+TEST_F(TeachersPage, TypedNamesAreTakenInCapitalsAndComeBackAlike) {
+  Open();
+  std::size_t boxes = ui.boxes().size();
+  TypeName("verdi anna");
+  ui.Click(page_, P::kAddTeacherId);
+  EXPECT_EQ(ui.boxes().size(), boxes + 1) << LastBox();  // the input box, and no refusal
+  ASSERT_EQ(+g_ui_settings.teacher_count, 3u);
+  EXPECT_STREQ(g_ui_teachers[2].name, "VERDI ANNA");
+  EXPECT_EQ(ui.Text(page_, P::kTeacherListId), "VERDI ANNA");
+
+  ChooseTeacher("ROSSI");
+  ASSERT_EQ(g_procat_teacher, 0);
+  TypeName("Niccolò Rossi"_cp);
+  ui.Click(page_, P::kRenameId);
+  EXPECT_EQ(ui.boxes().size(), boxes + 2) << LastBox();
+  EXPECT_STREQ(g_ui_teachers[0].name, "NICCOLÒ ROSSI"_cp);
+  ui.Click(page_, P::kSaveId);
+  ASSERT_EQ(og_read_assignments_file(0), 0);
+  EXPECT_STREQ(g_ui_teachers[0].name, "NICCOLÒ ROSSI"_cp);
+  EXPECT_TRUE(ui.Problems().empty());
+}
+
+}  // namespace
