@@ -1,6 +1,10 @@
 // Letter classes and case operations over code page 1252 names: the letters
 // the engine knows are ASCII, the Italian accented vowels (à è é ì ò ù, which
 // keep their case) and the German umlauts (Ä ä Ö ö Ü ü, folded both ways).
+// The desktop writes names it takes in capitals with capital accented vowels
+// (NICCOLÒ); the display operations lower those inside a word, so a report
+// prints "Niccolò", not "NiccolÒ", while the letter classes and upper folds
+// that names are compared by stay as they were.
 // Also the class-name normalisation: "IIIb" -> "IIIB", "1a liceo" -> "1A liceo".
 //
 // These rules are the engine's own and deliberately narrower than full 1252
@@ -22,8 +26,12 @@ bool is_accented_vowel(unsigned char c) {
          c == kUGrave;
 }
 
+// À È É Ì Ò Ù: each 32 below its small letter, as in Latin-1.
+bool is_capital_accented_vowel(unsigned char c) { return c >= 32 && is_accented_vowel(c + 32); }
+
 unsigned char fold_lower(unsigned char c) {
   if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
+  if (is_capital_accented_vowel(c)) return static_cast<unsigned char>(c + 32);
   if (c == kAUml) return kaUml;
   if (c == kOUml) return koUml;
   if (c == kUUml) return kuUml;
@@ -80,9 +88,13 @@ void or_copy_title_case_to_char_n(char* out, const char* in, char stop, int n) {
   int i = 0;
   for (; in[i] && in[i] != stop && (n < 0 || i < n); ++i) {
     unsigned char c = static_cast<unsigned char>(in[i]);
-    bool letter = or_is_letter(c);
-    if (letter && !is_accented_vowel(c))
+    bool capital_accent = is_capital_accented_vowel(c);
+    bool letter = or_is_letter(c) || capital_accent;
+    if (capital_accent) {
+      if (after_letter) c = fold_lower(c);
+    } else if (letter && !is_accented_vowel(c)) {
       c = after_letter ? fold_lower(c) : or_fold_upper_char(c);
+    }
     out[i] = static_cast<char>(c);
     after_letter = letter;
   }

@@ -50,6 +50,10 @@ TEST(Letters, CaseOperations) {
       {"plain", "LICEO SCIENTIFICO", "Liceo Scientifico"}, {"apostrophe", "L'ATTIVIT\xE0", "L'Attivit\xE0"},
       {"umlaut", "\xFC" "BUNG M\xDC" "LLER", "\xDC" "bung M\xFC" "ller"},
       {"digits", "3A-LAB", "3A-Lab"},
+      // Names the desktop took in capitals: the accented capital is lowered
+      // inside a word and counts as a letter for the one after it.
+      {"capital accent", "NICCOL\xD2 ROSSI", "Niccol\xF2 Rossi"}, {"inner", "CITT\xC0LUNGA", "Citt\xE0lunga"},
+      {"word start", "\xC8 ORA", "\xC8 Ora"},
   };
   for (const Case& c : cases) {
     char out[40];
@@ -107,9 +111,9 @@ TEST(Letters, NamesWordsAndClassNames) {
   struct Fold { unsigned char c, name; } folds[] = {
       {'a', 'a'}, {'7', '7'}, {' ', '_'}, {0xE0, 'a'}, {0xE9, 'e'}, {0xE4, 'a'}, {0xD6, 'O'}, {0xFC, 'u'}, {'-', '_'}};
   for (const Fold& f : folds) EXPECT_EQ(or_fold_name_char(f.c), f.name) << int(f.c);
-  char words[] = "rOSSI de marco";
+  char words[] = "rOSSI de marco NICCOL\xD2";
   or_capitalize_words(words);
-  EXPECT_STREQ(words, "Rossi De Marco");
+  EXPECT_STREQ(words, "Rossi De Marco Niccol\xF2");
   char out[40];
   or_copy_title_case_to_char(out, "MARIO|ROSSI", '|');
   EXPECT_STREQ(out, "Mario");
