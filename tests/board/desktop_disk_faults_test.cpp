@@ -134,6 +134,39 @@ TEST_F(DiskFaults, TheBoardsSaveTheDiskRefusesKeepsTheRecordAndSavesOnceTheDiskT
   EXPECT_TRUE(ui.Problems().empty());
 }
 
+TEST_F(DiskFaults, AFastTechniqueRunThatFailsMidwayLeavesTheNextCommandsAFreshEvaluation) {
+  // The subset evaluation: the teachers of joint lessons, labs and rooms of
+  // their own are graded, and the run first evaluates them alone.
+  Run(
+      [&] {
+        const std::string week = read(school_ / "savego.txt");
+        {
+          DiskRefuses full(4096);
+          ui.AnswerNextModal(kIdOk);  // the engine's message
+          Start(3);  // "Continua con la tecnica veloce"
+          WaitEnd();
+        }
+        EXPECT_NE(g_make_page.Result(), 0);
+        EXPECT_TRUE(Has(LastBox(), "saveprec.txt")) << "the officer is told: " << LastBox();
+        EXPECT_TRUE(Has(ui.Text(g_make_page, C::kResultId), "saveprec.txt")) << ui.Text(g_make_page, C::kResultId);
+        EXPECT_EQ(read(school_ / "savego.txt"), week);
+        EXPECT_FALSE(fs::exists(school_ / "saveprec.txt"));
+        // The check of the saved week the officer asks next runs in the same
+        // process: it counts every constraint, as a fresh process does.
+        EXPECT_EQ(g_eval_mode, 0);
+        const char* argv[] = {"orario", "SNOD:scuola2.txt", nullptr};
+        EXPECT_EQ(or_main(0, 2, argv), 0) << g_status.message;
+        EXPECT_EQ(g_eval_mode, 0);
+        ui.Click(g_make_page, C::kCloseId);
+      },
+      [](std::string& description) {
+        std::size_t at = description.find("MAXBUDAY:");
+        ASSERT_NE(at, std::string::npos);
+        description.insert(at, "TEKNO:\t0-2-0--0\t\n");
+      });
+  ui.Problems();
+}
+
 TEST_F(DiskFaults, ANewTimetableTwiceInASessionIsNewEachTimeAndOneTheDiskRefusesChangesNothing) {
   Run([&] {
     const std::string hand_made = read(school_ / "savego.txt");
