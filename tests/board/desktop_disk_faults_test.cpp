@@ -167,6 +167,47 @@ TEST_F(DiskFaults, AFastTechniqueRunThatFailsMidwayLeavesTheNextCommandsAFreshEv
   ui.Problems();
 }
 
+TEST_F(DiskFaults, AGroupingAfterAnAllocationWhoseReportsFailedIsAGrouping) {
+  Run([&] {
+    alfadlg_go_to_page(kPageProcessingMenu);
+    ui.AnswerNextModal(kIdYes);  // a week the program never computed: use it anyway
+    std::string allocated, grouped;
+    ui.OnNextModal([&](Dialog& d) {
+      d.GotoDlgCtrl(d.GetDlgItem(R::kRoomsId));
+      ui.Type(d, R::kRoomsId, "2");
+      d.GotoDlgCtrl(d.GetDlgItem(R::kTeachersId));
+      ui.Type(d, R::kTeachersId, "0");
+      {
+        // The allocation runs and keeps its week; its reports find no room
+        // on the disk.
+        DiskRefuses full(64 * 1024);
+        ui.Click(d, R::kAssignId);
+        ui.Click(d, R::kStopId);
+        g_engine_thread.Join();
+        ui.Advance(R::kTimerMs);
+      }
+      allocated = ui.Text(d, R::kProgressId) + "\n" + ui.Text(d, R::kResultId);
+      ui.Problems();  // the reports' failure, told
+      // The same window groups the teachers, two to a room.
+      d.GotoDlgCtrl(d.GetDlgItem(R::kTeachersId));
+      ui.Type(d, R::kTeachersId, "2");
+      ui.Click(d, R::kAssignId);
+      ui.Click(d, R::kStopId);
+      g_engine_thread.Join();
+      ui.Advance(R::kTimerMs);
+      grouped = ui.Text(d, R::kProgressId) + "\n" + ui.Text(d, R::kResultId);
+      ui.Click(d, R::kCloseId);
+    });
+    ui.Click(g_processing_menu, M::kRoomWindowId);
+    EXPECT_FALSE(Has(grouped, "cambi d'aula")) << "the allocation's class results in a grouping:\n" << grouped;
+    EXPECT_FALSE(Has(grouped, "ore senza aula")) << grouped;
+    EXPECT_TRUE(Has(allocated, "Assegnazione terminata.")) << allocated;
+    EXPECT_TRUE(Has(allocated, "cambi d'aula")) << allocated;
+    EXPECT_TRUE(Has(grouped, "Professori per aula:2")) << grouped;
+  });
+  ui.Problems();
+}
+
 TEST_F(DiskFaults, ANewTimetableTwiceInASessionIsNewEachTimeAndOneTheDiskRefusesChangesNothing) {
   Run([&] {
     const std::string hand_made = read(school_ / "savego.txt");
