@@ -251,6 +251,8 @@ bool or_run_files_commit(std::string* failed, int* error, bool* pending) {
   return true;
 }
 
+bool or_run_files_active() { return t_journal != nullptr; }
+
 void or_run_files_abort() {
   Journal* j = t_journal;
   if (j == nullptr) return;

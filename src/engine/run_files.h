@@ -32,6 +32,8 @@ void or_run_files_begin();
 bool or_run_files_commit(std::string* failed, int* error, bool* pending = nullptr);
 // Drops the gathered files and puts back the files written straight through.
 void or_run_files_abort();
+// Whether this thread gathers a command's files now.
+bool or_run_files_active();
 
 // What the engine's file layer asks while a journal is active. Each returns
 // false (or -1) when no journal is active, and the caller does the plain work.

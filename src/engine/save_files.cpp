@@ -30,6 +30,7 @@
 #include "engine/reception_exemption_files.h"
 #include "engine/run_files.h"
 #include "engine/save_line.h"
+#include "engine/school_folder_lock.h"
 #include "engine/shell_services.h"
 #include "engine/solver_entry.h"
 #include "engine/status_block.h"
@@ -256,8 +257,59 @@ bool or_is_test_run() {
   return g_test_run != 0 || g_eng_run.run_mode == kRunModeTestTeachers || g_eng_run.run_mode == kRunModeTestClasses;
 }
 
+namespace {
+
+void save_timetable_now(int kind);
+
+// A save outside an engine command (the desktop's boards and editors save
+// the week they show) is a step of its own: it drops the computation's
+// record and writes the week, the exemptions and the stand-by hours it
+// carries, and a save the disk refuses must leave all of them as they were.
+// Dropped first and on its own, the record went even when the week was not
+// written, and the next reader took the older "savego.txt" for the saved
+// week.
+void save_timetable_as_one_step(int kind) {
+  // As every step of the folder: under its lock, so that no engine run
+  // writes there meanwhile, and after what a killed run decided is
+  // completed, so that this step's own marker never writes over it.
+  kt::FolderLock lock = or_lock_school_folder();
+  int settle_error = 0;
+  if (!or_settle_run_files(&settle_error)) {
+    errno = settle_error;
+    or_raise_file_error("orario.kt-commit", or_settle_failure_reason(settle_error, or_language()),
+                        "..\\Orario\\OR_SAVE", 37);
+  }
+  or_run_files_begin();
+  try {
+    save_timetable_now(kind);
+  } catch (...) {
+    or_run_files_abort();
+    throw;
+  }
+  std::string failed;
+  int error = 0;
+  if (!or_run_files_commit(&failed, &error)) {
+    or_run_files_abort();
+    errno = error;
+    or_raise_file_error(failed.empty() ? "orario.kt-commit" : failed.c_str(),
+                        or_write_failure_reason(error, or_language()), "..\\Orario\\OR_SAVE", 36);
+  }
+}
+
+}  // namespace
+
 void or_save_timetable(int kind) {
   if (g_process_number != 0) return;
+  if (!or_run_files_active()) {
+    save_timetable_as_one_step(kind);
+    return;
+  }
+  save_timetable_now(kind);
+}
+
+namespace {
+
+void save_timetable_now(int kind) {
   if (kind == kSaveRecord && g_provisional_mode) return;
   char report_buffer[kReportPathSize];
   const char* name = save_file_to_write(kind, report_buffer);
@@ -300,6 +352,8 @@ void or_save_timetable(int kind) {
   // From its first save on, a run from an empty week reads its own timetable.
   if (!test) g_ignore_saves = false;
 }
+
+}  // namespace
 
 void or_begin_computing_anew() { g_anew_run = g_ignore_saves = true; }
 void or_end_computing_anew() { g_anew_run = g_ignore_saves = false; }

@@ -296,7 +296,11 @@ int or_room_allocation_phase(int mode, int first_room) {
   RoomAllocationParams* given = g_status.room_params.load();
   RoomAllocationParams params = given != nullptr ? *given : no_params();
   s.first_allocation_room = g_eng_school.room_count;
+  // Each run decides its allocation anew: one that allocates nothing keeps
+  // none of an earlier run's.
+  s.rooms_allocated = 0;
   s.lessons_moved = 0;
+  g_room_report_flag = 0;
   or_create_allocation_rooms(params);
   int count = params.rooms_per_building[0];
   if (count > 0 && count < g_eng_school.real_class_count) {

@@ -4,6 +4,7 @@
 
 #include "engine/engine_random.h"
 #include "engine/perturbations.h"
+#include "engine/status_block.h"
 
 void or_reset_run_state() {
   or_reset_move_run_state();
@@ -22,6 +23,9 @@ void or_reset_run_state() {
   or_reset_weight_state();
   or_reset_teacher_side_run_state();
   or_reset_run_seed();
+  // Every command evaluates as a fresh process does until its own search
+  // picks a subset evaluation.
+  g_eval_mode = 0;
   or_reset_engine_random();
   or_reset_shake_turn();
 }

@@ -295,6 +295,13 @@ void reload_saved_timetable() {
 }  // namespace
 
 void or_search_driver() {
+  // The subset evaluation of "MIBU" is the run's own: a run that ends on an
+  // error (a save the disk refused) must not leave it to the commands and
+  // board checks the same program runs next, which would count only the
+  // graded teachers' constraints, or every switched-off one.
+  struct EvalModeBack {
+    ~EvalModeBack() { g_eval_mode = 0; }
+  } eval_mode_back;
   std::uint8_t focus_flags[3];
   std::memcpy(focus_flags, g_eng_run.focus_flags, sizeof focus_flags);
   std::uint8_t focus_class_returns = g_weights.focus_class_returns;

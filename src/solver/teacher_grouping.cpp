@@ -20,6 +20,7 @@
 #include "engine/errors.h"
 #include "engine/file_replace.h"
 #include "engine/lesson_links.h"
+#include "engine/report_services.h"
 #include "engine/school_file_writes.h"
 #include "engine/status_block.h"
 #include "solver/classroom_allocation.h"
@@ -176,6 +177,14 @@ int or_assign_rooms_per_building(int batch, int report) {
     k = 3;
     if (params != nullptr) params->teachers_per_room = 3;
   }
+  // The grouping gives teachers shared rooms and leaves every lesson in its
+  // class's room: an allocation of lessons to rooms that an earlier run of
+  // the window kept (its reports never written, a run that failed) is not
+  // this run's, and its rooms, flags and moved week must not pass for the
+  // grouping's result.
+  g_room_allocation.rooms_allocated = 0;
+  g_room_allocation.lessons_moved = 0;
+  g_room_report_flag = 0;
   int buildings = g_eng_school.building_count;
   int total = 0;
   g_last_grouping.clear();
