@@ -280,29 +280,6 @@ bool present(const char* name) {
   return status.type() != std::filesystem::file_type::not_found;
 }
 
-// What stands at the save files a computation writes: a computation
-// stopped before its first whole week (while the lessons are still being
-// placed) ends without error and writes neither, and the command must not
-// pass for one that computed a timetable. Saves replace the file by rename,
-// so a write shows as a new file, inode or time.
-struct SaveStamp {
-  bool present = false;
-  ino_t inode = 0;
-  std::int64_t nanoseconds = 0;
-  bool operator==(const SaveStamp&) const = default;
-};
-
-std::array<SaveStamp, 2> save_stamps() {
-  std::array<SaveStamp, 2> stamps;
-  const char* const names[2] = {".\\savego.txt", ".\\saveprec.txt"};
-  for (int i = 0; i < 2; ++i) {
-    struct stat st;
-    if (::stat(kt::translate_path(names[i]).c_str(), &st) != 0) continue;
-    stamps[i] = {true, st.st_ino, static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
-  }
-  return stamps;
-}
-
 // The commands that work on the saved timetable, on a school with none to
 // read, would go on from a week of the engine's own making (its load step
 // seeds one) and write reports, stand-by hours or substitutions of a
@@ -448,8 +425,8 @@ int main(int argc, char** argv) {
   for (std::size_t i = 1; i < options.engine_args.size(); ++i)
     engine_texts.push_back(kt::utf8_to_cp1252(options.engine_args[i]));
   if (int refused = refuse_without_saved_timetable(word, engine_texts, language)) return refused;
-  // A new timetable from an empty week: the saved one goes aside first, and
-  // stays there whatever becomes of the run.
+  // A new timetable from an empty week: the saved one goes aside first; a
+  // run that then saves no week puts back what was aside before.
   if (options.compute_anew) {
     g_status.language = language;
     int aside = or_set_aside_saved_timetable();
@@ -477,7 +454,10 @@ int main(int argc, char** argv) {
   // A computation that saves its week in savego.txt (a trial run writes the
   // trial's save instead).
   bool saves_week = calc && !rooms && g_test_run == 0;
-  std::array<SaveStamp, 2> before = save_stamps();
+  // A computation stopped before its first whole week (while the lessons
+  // are still being placed) ends without error and saves nothing, and must
+  // not pass for one that computed a timetable.
+  SavedWeekStamp before = or_saved_week_stamp();
   int result;
   {
     StopTimer timer(options.time_limit_seconds);
@@ -485,6 +465,7 @@ int main(int argc, char** argv) {
                    : run_engine(word + engine_file, engine_texts, language);
   }
   if (workers) say_lost_workers(parpro_end_workers(), language);
+  bool saved_nothing = or_saved_week_stamp() == before;
   if (rooms) {
     std::fflush(stdout);
     return result;
@@ -494,8 +475,13 @@ int main(int argc, char** argv) {
     print_violations(language);
   std::fflush(stdout);
   print_engine_message(result);
+  // After the run's own message: a failure to put the earlier copy back.
+  if (options.compute_anew && or_settle_set_aside() < 0) {
+    print_engine_message(-1);
+    if (result == 0) result = -1;
+  }
   bool stopped = g_interrupts > 0 || g_time_up.load();
-  if (result == 0 && saves_week && stopped && save_stamps() == before) {
+  if (result == 0 && saves_week && stopped && saved_nothing) {
     print_error(orario_text(OrarioText::kStoppedBeforeSave, language));
     return exit_status(-1, true);
   }

@@ -3,9 +3,12 @@
 // operation holds them whole in memory between its reads and its writes.
 #include "engine/timetable_aside.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/errors.h"
@@ -121,7 +124,27 @@ int one_step(Gather gather) {
   return -1;
 }
 
+// What a new computation's set-aside replaced, until the run is settled.
+struct PendingSetAside {
+  bool pending = false;
+  std::vector<Contents> aside_before;
+  SavedWeekStamp stamp_after;
+};
+PendingSetAside g_pending;
+
 }  // namespace
+
+SavedWeekStamp or_saved_week_stamp() {
+  SavedWeekStamp stamp;
+  std::size_t i = 0;
+  for (const Pair& p : current_set()) {
+    struct stat st;
+    if (i < stamp.size() && ::stat(kt::translate_path(p.current).c_str(), &st) == 0)
+      stamp[i] = {true, st.st_ino, static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+    ++i;
+  }
+  return stamp;
+}
 
 bool or_saved_timetable_present() {
   if (g_provisional_mode) return exists(kProvisionalSet[0].current);
@@ -137,12 +160,29 @@ bool or_saved_timetable_aside() {
 bool or_balanced_timetable_present() { return !g_provisional_mode && exists(kBalanced); }
 
 int or_set_aside_saved_timetable() {
+  g_pending = PendingSetAside{};
   if (!or_saved_timetable_present()) return 1;
-  return one_step([] {
+  std::vector<Contents> before;
+  int result = one_step([&before] {
     std::vector<Contents> now;
-    for (const Pair& p : current_set()) now.push_back(read_whole(p.current));
+    for (const Pair& p : current_set()) {
+      now.push_back(read_whole(p.current));
+      before.push_back(read_whole(p.aside));
+    }
     std::size_t i = 0;
     for (const Pair& p : current_set()) stage(p.aside, now[i++]);
+    return 0;
+  });
+  if (result == 0) g_pending = {true, std::move(before), or_saved_week_stamp()};
+  return result;
+}
+
+int or_settle_set_aside() {
+  PendingSetAside pending = std::exchange(g_pending, PendingSetAside{});
+  if (!pending.pending || or_saved_week_stamp() != pending.stamp_after) return 1;
+  return one_step([&pending] {
+    std::size_t i = 0;
+    for (const Pair& p : current_set()) stage(p.aside, pending.aside_before[i++]);
     return 0;
   });
 }

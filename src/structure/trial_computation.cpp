@@ -341,8 +341,8 @@ bool Cmake::StartRun(EngineCommandCode code) {
   std::memcpy(g_status.test_name, m_test_name, sizeof g_status.test_name);
   if (!Prechecks(code)) return false;
   // A new timetable, once the data is known to be right: after the user
-  // agreed, the saved one goes aside before anything else is written, and
-  // stays there whatever becomes of the run.
+  // agreed, the saved one goes aside before anything else is written; a run
+  // that then saves no week puts back what was aside before (Poll).
   if (m_anew && or_saved_timetable_present()) {
     if (!m_anew_agreed && ui_message_box_type(kAskAnew, kMbYesNo | kMbIconQuestion) != kIdYes) return false;
     if (or_set_aside_saved_timetable() < 0) {
@@ -368,6 +368,7 @@ bool Cmake::StartRun(EngineCommandCode code) {
   if (!g_engine_thread.Start(static_cast<std::uint32_t>(code))) {
     g_test_run = 0;
     g_calc_from_empty_week = 0;
+    or_settle_set_aside();
     Finish(-1, text_of(code, kTrialNoThread, kNoThread).Get());
     return false;
   }
@@ -433,6 +434,12 @@ void Cmake::Poll() {
   // A computation's timetable: its state goes into the school's status bytes.
   if (is_computation(m_code)) og_record_timetable_state(or_timetable_state(result));
   std::string message = engine_message();
+  // A new timetable's run that saved no week puts back the copy it replaced
+  // aside; a failure to do so is said under the run's own message.
+  if (or_settle_set_aside() < 0) {
+    message = message.empty() ? engine_message() : message + "\r\n" + engine_message();
+    if (result == 0) result = -1;
+  }
   bool stopped = false;
   for (int i = 0; i < g_status.history_count.load() && i < kRunHistorySize; ++i)
     stopped = stopped || g_status.history_codes[i] == kHistoryEndAfterStop;

@@ -241,6 +241,19 @@ TEST_F(DiskFaults, ANewTimetableTwiceInASessionIsNewEachTimeAndOneTheDiskRefuses
     EXPECT_EQ(read(school_ / "savego_precedente.txt"), first);
     for (const auto& e : fs::directory_iterator(school_))
       EXPECT_EQ(e.path().filename().string().find(".kt-tmp-"), std::string::npos) << e.path();
+    // The fourth: the week goes aside (the save files fit), and the run's
+    // reports do not. The run saved nothing, so the first week, which the
+    // set-aside replaced, is aside again.
+    {
+      DiskRefuses full(64 * 1024);
+      ui.AnswerNextModal(kIdYes);
+      ui.AnswerNextModal(kIdOk);  // the engine's own message
+      Start(0);
+      if (g_make_page.Running()) WaitEnd();
+    }
+    EXPECT_NE(g_make_page.Result(), 0);
+    EXPECT_EQ(read(school_ / "savego.txt"), second);
+    EXPECT_EQ(read(school_ / "savego_precedente.txt"), first) << "the week aside before the failed run";
     // Taken back: the first week again, the second aside.
     ui.AnswerNextModal(kIdYes);
     ui.Click(g_make_page, C::kTakeBackId);

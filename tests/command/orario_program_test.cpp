@@ -119,8 +119,9 @@ TEST(OrarioProgram, CalcComputesSavesAndWritesTheReports) {
 
 // A computation stopped before its first whole week (here at once, while
 // the lessons are being placed) saves nothing and writes no report; it says
-// so and fails instead of ending well. With --new the saved week and its
-// copy set aside stay as they were; on a whole saved week a stop saves.
+// so and fails instead of ending well. With --new the saved week and the
+// copy that was aside before stay as they were; on a whole saved week a
+// stop saves.
 TEST(OrarioProgram, AStopBeforeTheFirstWeekIsNoSuccess) {
   TempDir school;
   write_file(school.file("scuola2.txt"), read_file(std::string(KT_SOURCE_DIR) + "/examples/piccola/scuola2.txt"));
@@ -135,7 +136,14 @@ TEST(OrarioProgram, AStopBeforeTheFirstWeekIsNoSuccess) {
   EXPECT_EQ(anew.status, 130);
   EXPECT_TRUE(contains(anew.err, "no timetable saved")) << anew.err;
   EXPECT_EQ(read_file(school.file("savego.txt")), week) << "the saved week stays as it was";
-  EXPECT_EQ(read_file(school.file("savego_precedente.txt")), week);
+  EXPECT_EQ(entries(school).count("savego_precedente.txt"), 0u) << "nothing was aside before the run";
+  // An older week aside stays aside: the stopped run replaced it with a
+  // copy of the week it left saved, and puts it back.
+  write_file(school.file("savego_precedente.txt"), "an older week\n");
+  anew = run_orario(school, "", "--seed 7 --time-limit 0 --new CALC:scuola2.txt");
+  EXPECT_EQ(anew.status, 130);
+  EXPECT_EQ(read_file(school.file("savego.txt")), week);
+  EXPECT_EQ(read_file(school.file("savego_precedente.txt")), "an older week\n");
   // On a whole saved week a stop at once still ends with the week saved again.
   EXPECT_EQ(run_orario(school, "", "--seed 7 --time-limit 0 CALC:scuola2.txt").status, 0);
 }

@@ -190,7 +190,8 @@ TEST(OrarioSavedTimetable, AFailedReportRunAfterATakeBackKeepsTheTimetableTakenB
 }
 
 // What --new and --take-back refuse, and a run from an empty week that
-// fails: the saved timetable stays the current one and its copy stays aside.
+// fails: the saved timetable stays the current one, and what was aside
+// before the run is aside again.
 TEST(OrarioSavedTimetable, AFailedNewComputationKeepsTheOldTimetable) {
   TempDir school;
   computed().copy_to(school);
@@ -206,7 +207,19 @@ TEST(OrarioSavedTimetable, AFailedNewComputationKeepsTheOldTimetable) {
   Outcome failed = run_orario(school, "", "--new --seed 2 CALC:scuola2.txt");
   EXPECT_EQ(failed.status, 2) << failed.err;
   EXPECT_EQ(read_file(school.file("savego.txt")), saved);
-  EXPECT_EQ(read_file(school.file("savego_precedente.txt")), saved);
+  EXPECT_FALSE(fs::exists(school.file("savego_precedente.txt"))) << "nothing was aside before";
+  EXPECT_FALSE(has_temporary(school));
+
+  // The timetable that was aside before the failed run is still there to
+  // take back, with its companions, and the failed run's copy is not.
+  write_file(school.file("savego_precedente.txt"), "an older week\n");
+  write_file(school.file("ricevi_precedente.txt"), "older reception hours\n");
+  failed = run_orario(school, "", "--new --seed 2 CALC:scuola2.txt");
+  EXPECT_EQ(failed.status, 2) << failed.err;
+  EXPECT_EQ(read_file(school.file("savego.txt")), saved);
+  EXPECT_EQ(read_file(school.file("savego_precedente.txt")), "an older week\n");
+  EXPECT_EQ(read_file(school.file("ricevi_precedente.txt")), "older reception hours\n");
+  EXPECT_FALSE(fs::exists(school.file("saveprec_precedente.txt")));
   EXPECT_FALSE(has_temporary(school));
 }
 
