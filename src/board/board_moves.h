@@ -21,10 +21,19 @@ extern const MlText g_board_room_taken;
 // A lesson held jointly with another class ("%s", that class) that cannot
 // go along: the class the officer looks at may well be free at the hour.
 extern const MlText g_board_joint_class_busy;
+// The texts of a move refused by a clash, naming it: the day's name and the
+// hour (from 1), then the busy teacher and the class he teaches then, the
+// busy class and the teacher it has then, or the taken room and the class
+// in it.
+extern const MlText g_board_teacher_busy;
+extern const MlText g_board_class_busy;
+extern const MlText g_board_room_busy;
 inline constexpr int kBoardRoomTaken = -2;
 inline constexpr int kBoardJointClassBusy = -3;
-// The text for a result of board_move_lesson that is not 0 (for
-// kBoardJointClassBusy, naming the class of the last refused move).
+// The text for a result of board_move_lesson that is not 0: a clash of the
+// last refused move named (the teacher, class or room, the hour), else the
+// general words; for kBoardJointClassBusy, naming the class that could not
+// go along.
 std::string board_move_refusal(int result);
 
 // Loads the description and the saved week ("SNOD:") and keeps that week
