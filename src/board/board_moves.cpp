@@ -216,6 +216,31 @@ void add_joint_partners(std::vector<Planned>& plan) {
       if (!in_plan(plan, j)) plan.push_back({j, plan[i].to, -1, -1, true});
 }
 
+// A lesson going along as held jointly reaches its own class's week at an
+// hour that class may hold a lesson of its own: that lesson takes the hour
+// the joint one leaves, the same trade in that class as the officer makes
+// in his. Without it a joint lesson could never move in a school whose
+// classes fill their week: the partner class is busy at every hour. True
+// when a lesson was added (its own joint lessons then go along too).
+bool add_partner_class_trades(std::vector<Planned>& plan) {
+  bool added = false;
+  for (std::size_t i = 0; i < plan.size(); ++i) {
+    if (!plan[i].along) continue;
+    int joint = plan[i].lesson, from = slot_of(joint), to = plan[i].to;
+    int klass = g_eng_lessons[joint].class_index;
+    if (from < 0 || klass < 0 || klass >= g_eng_school.real_class_count) continue;
+    for (int q = 0; q < g_eng_school.lesson_count; ++q) {
+      const EngineLesson& l = g_eng_lessons[q];
+      if (l.class_index != klass || slot_of(q) != to || in_plan(plan, q) || l.standby_marker != 0 ||
+          or_is_calendar_teacher(l.teacher) || or_lesson_clash(q, joint) != 1)
+        continue;
+      plan.push_back({q, from, -1, -1, true});
+      added = true;
+    }
+  }
+  return added;
+}
+
 // The lessons that will stand on the slot once the plan is carried out;
 // the special-calendar fillers are left out (they take the free hours of
 // their class again when the week is evaluated or saved).
@@ -406,6 +431,7 @@ int board_move_lesson(int lesson, int day, int hour, int partner) {
     plan.push_back({partner, from});
   }
   add_joint_partners(plan);
+  while (add_partner_class_trades(plan)) add_joint_partners(plan);
   for (const Planned& p : plan)
     if (!movable(p.lesson)) return -1;
   if (!choose_pseudo_classes(plan)) return -1;

@@ -48,7 +48,8 @@ void board_restore_loaded_week();
 // Moves the lesson to (day, hour); `partner`, the lesson the board shows in
 // the cell clicked (-1 for an empty cell), goes to the lesson's hour: the
 // two trade places. A lesson held jointly with lessons of other classes
-// takes them along; a stand-by or support hour whose pseudo-class is taken
+// takes them along, and in each of those classes the lesson standing in the
+// hour they go to takes the hour they leave; a stand-by or support hour whose pseudo-class is taken
 // at its new hour moves into another pseudo-class of its kind. Refused
 // (nothing changes, -1) when the hour is outside the school day, a lesson is
 // a calendar or an unplaced one, the partner is not at that hour, or two
