@@ -72,11 +72,11 @@ namespace {
 // refused move.
 std::string g_refused_joint_class;
 
-// What stood in the way of the last refused move, when a clash did: the
-// kind of the engine's pair rule (kClash...), the slot, the teacher, class
-// or room that is taken, and the class of the lesson that holds it.
+// What stood in the way of the last refused move, when a clash did: what
+// was taken (a class, a room or a teacher), the slot, its name, and what
+// holds it.
 struct RefusedClash {
-  int kind = 0;  // 0: none noted
+  int kind = 0;  // 0 none noted, 1 a class, 2 a room, 3 a teacher
   int slot = -1;
   std::string who;    // the busy teacher, the busy class, or the taken room
   std::string other;  // the class the teacher teaches, the teacher the class has, the class in the room
@@ -84,17 +84,26 @@ struct RefusedClash {
 RefusedClash g_refused_clash;
 
 std::string text_of(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
+
+const MlText kHeldWith = {"La lezione si tiene insieme alla classe %s.",
+                          "Die Lehrstunde wird gemeinsam mit der Klasse %s gehalten.",
+                          "The lesson is held together with class %s."};
 }  // namespace
 
 std::string board_move_refusal(int result) {
   char text[600];
   const RefusedClash& c = g_refused_clash;
-  if (c.kind != 0 && c.slot >= 0 && (result == -1 || result == kBoardRoomTaken)) {
+  if (c.kind != 0 && c.slot >= 0 && c.slot < kWeekSlots) {
     int day = c.slot / kHoursPerDay, hour = c.slot % kHoursPerDay;
     std::string day_name = text_of(g_eng_school.day_names[day], sizeof g_eng_school.day_names[day]);
     const MlText& form = c.kind == 1 ? g_board_class_busy : c.kind == 2 ? g_board_room_busy : g_board_teacher_busy;
     std::snprintf(text, sizeof text, form.Get(), day_name.c_str(), hour + 1, c.who.c_str(), c.other.c_str());
-    return text;
+    std::string named = text;
+    if (result != kBoardJointClassBusy) return named;
+    // The clash may lie in the partner class's week or at the lesson's own
+    // hour: the officer is told it is the joint lesson's.
+    std::snprintf(text, sizeof text, kHeldWith.Get(), g_refused_joint_class.c_str());
+    return named + " " + text;
   }
   if (result == kBoardRoomTaken) return g_board_room_taken.Get();
   if (result != kBoardJointClassBusy) return g_board_move_refused.Get();
@@ -329,7 +338,8 @@ int plan_fits(const std::vector<Planned>& plan) {
   };
   bool busy = false, room_taken = false;
   int joint_busy = -1;  // a lesson going along that clashes, when only such do
-  RefusedClash room_clash;  // told when rooms are all that clash
+  RefusedClash room_clash;   // told when rooms are all that clash
+  RefusedClash joint_clash;  // told when lessons going along are all that clash
   std::vector<int> slots;
   for (const Planned& p : plan)
     if (std::find(slots.begin(), slots.end(), p.to) == slots.end()) slots.push_back(p.to);
@@ -345,7 +355,10 @@ int plan_fits(const std::vector<Planned>& plan) {
           if (!hard) continue;
           int joint = along(x) ? x : along(y) ? y : -1;
           if (joint >= 0) {
-            joint_busy = joint;
+            if (joint_busy < 0) {
+              joint_clash = clash_of(plan, clash == kClashRoom ? kClashTeacher : clash, s, x, y);
+              joint_busy = joint;
+            }
           } else {
             busy = true;
             // A room shared by a teacher's two lessons is that teacher's clash.
@@ -361,6 +374,7 @@ int plan_fits(const std::vector<Planned>& plan) {
   }
   if (busy) return -1;
   if (joint_busy >= 0) {
+    g_refused_clash = joint_clash;
     int c = g_eng_lessons[joint_busy].class_index;
     g_refused_joint_class.clear();
     if (c >= 0 && c < g_eng_school.class_count)

@@ -49,8 +49,9 @@ void board_restore_loaded_week();
 // the cell clicked (-1 for an empty cell), goes to the lesson's hour: the
 // two trade places. A lesson held jointly with lessons of other classes
 // takes them along, and in each of those classes the lesson standing in the
-// hour they go to takes the hour they leave; a stand-by or support hour whose pseudo-class is taken
-// at its new hour moves into another pseudo-class of its kind. Refused
+// hour they go to takes the hour they leave; a stand-by or support hour
+// whose pseudo-class is taken at its new hour moves into another
+// pseudo-class of its kind. Refused
 // (nothing changes, -1) when the hour is outside the school day, a lesson is
 // a calendar or an unplaced one, the partner is not at that hour, or two
 // lessons would clash at either hour by the engine's pair rule (a class or

@@ -436,8 +436,9 @@ TEST_F(BoardSwaps, TwoLessonsOfOneTeacherInOneClassTradePlacesByClicks) {
 // The liceo with BIANCO's two hours of drawing in 1AS held jointly with
 // ROSSETTI's in 1BS: in 1AS's week, BIANCO's hour clicked onto an hour where
 // 1AS could take it (a free hour, or a lesson whose teacher is free at
-// BIANCO's hour) but 1BS or ROSSETTI is busy. The board refuses, changes
-// nothing, and says that the lesson is held with 1BS, whose hour it is.
+// BIANCO's hour) but ROSSETTI is busy then, or 1BS's lesson then cannot
+// take ROSSETTI's hour. The board refuses, changes nothing, names the busy
+// teacher and says that the lesson is held with 1BS.
 TEST_F(BoardSwaps, AJointLessonThatItsPartnerClassCannotFollowIsRefusedNamingThatClass) {
   Open("liceo", "BIANCO\t1AS 2\t", "BIANCO\t1AS 2 I:1BS\t");
   auto named = [](int l, const char* teacher, const char* klass) {
@@ -449,8 +450,8 @@ TEST_F(BoardSwaps, AJointLessonThatItsPartnerClassCannotFollowIsRefusedNamingTha
       if (placed(l) && !calendar(l) && slot_of(l) == s && pick(l)) return l;
     return kNone;
   };
-  auto teacher_busy = [&](int s, int t, int besides) {
-    return busy(s, [&](int l) { return l != besides && teachers_of(l).count(t); }) != kNone;
+  auto teacher_busy = [&](int s, int t, int besides, int also = kNone) {
+    return busy(s, [&](int l) { return l != besides && l != also && teachers_of(l).count(t); }) != kNone;
   };
   int bianco = kNone;
   for (int l = 0; l < g_eng_school.lesson_count && bianco == kNone; ++l)
@@ -460,6 +461,7 @@ TEST_F(BoardSwaps, AJointLessonThatItsPartnerClassCannotFollowIsRefusedNamingTha
   int t_bianco = g_eng_lessons[bianco].teacher, t_rossetti = g_eng_lessons[rossetti].teacher;
   int c_1as = g_eng_lessons[bianco].class_index, c_1bs = g_eng_lessons[rossetti].class_index;
   int from = slot_of(bianco), target = kNone;
+  std::string busy_teacher;  // the one the refusal names
   for (int s = 0; s < kWeekSlots && target == kNone; ++s) {
     if (s == from || !or_slot_in_week(s / kHoursPerDay, s % kHoursPerDay)) continue;
     int there = busy(s, [&](int l) { return g_eng_lessons[l].class_index == c_1as; });
@@ -468,9 +470,14 @@ TEST_F(BoardSwaps, AJointLessonThatItsPartnerClassCannotFollowIsRefusedNamingTha
     // 1BS's own lesson then would take ROSSETTI's hour: refused when its
     // teacher is busy at that hour, or ROSSETTI is at this one.
     int theirs = busy(s, [&](int l) { return g_eng_lessons[l].class_index == c_1bs; });
-    bool partner_busy = teacher_busy(s, t_rossetti, there) ||
-                        (theirs != kNone && teacher_busy(from, g_eng_lessons[theirs].teacher, rossetti));
-    if (partner_busy) target = s;
+    if (theirs != kNone && with_joint(theirs).size() > 1) continue;
+    if (teacher_busy(s, t_rossetti, there, theirs)) {
+      target = s;
+      busy_teacher = g_eng_teachers[t_rossetti].name;
+    } else if (theirs != kNone && teacher_busy(from, g_eng_lessons[theirs].teacher, rossetti, bianco)) {
+      target = s;
+      busy_teacher = g_eng_teachers[g_eng_lessons[theirs].teacher].name;
+    }
   }
   ASSERT_NE(target, kNone) << "an hour 1AS could take but 1BS or ROSSETTI cannot";
   std::vector<std::uint16_t> start = Week();
@@ -485,6 +492,9 @@ TEST_F(BoardSwaps, AJointLessonThatItsPartnerClassCannotFollowIsRefusedNamingTha
   std::string text = ui.boxes().back().texts.at(0);
   EXPECT_NE(text, g_board_move_refused.Get());
   EXPECT_NE(text.find("1BS"), std::string::npos) << text;
+  // Which teacher is busy, and that the lesson is held with 1BS.
+  EXPECT_NE(text.find(" " + busy_teacher + " "), std::string::npos) << text;
+  EXPECT_EQ(text.size() >= 44 ? text.substr(text.size() - 44) : text, "La lezione si tiene insieme alla classe 1BS.");
   for (const auto& p : ui.Problems()) ADD_FAILURE() << p;
 }
 
