@@ -51,16 +51,62 @@ const MlText g_board_joint_class_busy = {
     "Verschiebung nicht möglich: die Lehrstunde wird gemeinsam mit der Klasse %s gehalten, und in der gewählten Stunde sind diese Klasse oder ihr Lehrer schon besetzt."_cp,
     "This move is not possible: the lesson is held together with class %s, and that class or its teacher is already busy at the chosen hour."};
 
+// A refusal names what stands in the way: the officer must know whether to
+// look at the teacher's week, the class's or the room's, and at which of the
+// two hours a swap touches.
+const MlText g_board_teacher_busy = {
+    "Spostamento non possibile: %s, %d^ ora, il docente %s è già impegnato nella classe %s."_cp,
+    "Verschiebung nicht möglich: %s, %d. Stunde, ist der Lehrer %s schon in der Klasse %s besetzt."_cp,
+    "This move is not possible: on %s, hour %d, teacher %s is already busy in class %s."};
+const MlText g_board_class_busy = {
+    "Spostamento non possibile: %s, %d^ ora, la classe %s ha già lezione con %s."_cp,
+    "Verschiebung nicht möglich: %s, %d. Stunde, hat die Klasse %s schon Unterricht bei %s."_cp,
+    "This move is not possible: on %s, hour %d, class %s already has a lesson with %s."};
+const MlText g_board_room_busy = {
+    "Spostamento non possibile: %s, %d^ ora, l'aula %s è già occupata dalla classe %s."_cp,
+    "Verschiebung nicht möglich: %s, %d. Stunde, ist der Raum %s schon von der Klasse %s belegt."_cp,
+    "This move is not possible: on %s, hour %d, room %s is already taken by class %s."};
+
 namespace {
 // The class of the jointly held lesson that could not go along in the last
 // refused move.
 std::string g_refused_joint_class;
+
+// What stood in the way of the last refused move, when a clash did: what
+// was taken (a class, a room or a teacher), the slot, its name, and what
+// holds it.
+struct RefusedClash {
+  int kind = 0;  // 0 none noted, 1 a class, 2 a room, 3 a teacher
+  int slot = -1;
+  std::string who;    // the busy teacher, the busy class, or the taken room
+  std::string other;  // the class the teacher teaches, the teacher the class has, the class in the room
+};
+RefusedClash g_refused_clash;
+
+std::string text_of(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
+
+const MlText kHeldWith = {"La lezione si tiene insieme alla classe %s.",
+                          "Die Lehrstunde wird gemeinsam mit der Klasse %s gehalten.",
+                          "The lesson is held together with class %s."};
 }  // namespace
 
 std::string board_move_refusal(int result) {
+  char text[600];
+  const RefusedClash& c = g_refused_clash;
+  if (c.kind != 0 && c.slot >= 0 && c.slot < kWeekSlots) {
+    int day = c.slot / kHoursPerDay, hour = c.slot % kHoursPerDay;
+    std::string day_name = text_of(g_eng_school.day_names[day], sizeof g_eng_school.day_names[day]);
+    const MlText& form = c.kind == 1 ? g_board_class_busy : c.kind == 2 ? g_board_room_busy : g_board_teacher_busy;
+    std::snprintf(text, sizeof text, form.Get(), day_name.c_str(), hour + 1, c.who.c_str(), c.other.c_str());
+    std::string named = text;
+    if (result != kBoardJointClassBusy) return named;
+    // The clash may lie in the partner class's week or at the lesson's own
+    // hour: the officer is told it is the joint lesson's.
+    std::snprintf(text, sizeof text, kHeldWith.Get(), g_refused_joint_class.c_str());
+    return named + " " + text;
+  }
   if (result == kBoardRoomTaken) return g_board_room_taken.Get();
   if (result != kBoardJointClassBusy) return g_board_move_refused.Get();
-  char text[400];
   std::snprintf(text, sizeof text, g_board_joint_class_busy.Get(), g_refused_joint_class.c_str());
   return text;
 }
@@ -179,6 +225,31 @@ void add_joint_partners(std::vector<Planned>& plan) {
       if (!in_plan(plan, j)) plan.push_back({j, plan[i].to, -1, -1, true});
 }
 
+// A lesson going along as held jointly reaches its own class's week at an
+// hour that class may hold a lesson of its own: that lesson takes the hour
+// the joint one leaves, the same trade in that class as the officer makes
+// in his. Without it a joint lesson could never move in a school whose
+// classes fill their week: the partner class is busy at every hour. True
+// when a lesson was added (its own joint lessons then go along too).
+bool add_partner_class_trades(std::vector<Planned>& plan) {
+  bool added = false;
+  for (std::size_t i = 0; i < plan.size(); ++i) {
+    if (!plan[i].along) continue;
+    int joint = plan[i].lesson, from = slot_of(joint), to = plan[i].to;
+    int klass = g_eng_lessons[joint].class_index;
+    if (from < 0 || klass < 0 || klass >= g_eng_school.real_class_count) continue;
+    for (int q = 0; q < g_eng_school.lesson_count; ++q) {
+      const EngineLesson& l = g_eng_lessons[q];
+      if (l.class_index != klass || slot_of(q) != to || in_plan(plan, q) || l.standby_marker != 0 ||
+          or_is_calendar_teacher(l.teacher) || or_lesson_clash(q, joint) != 1)
+        continue;
+      plan.push_back({q, from, -1, -1, true});
+      added = true;
+    }
+  }
+  return added;
+}
+
 // The lessons that will stand on the slot once the plan is carried out;
 // the special-calendar fillers are left out (they take the free hours of
 // their class again when the week is evaluated or saved).
@@ -204,6 +275,41 @@ bool choose_pseudo_classes(std::vector<Planned>& plan) {
     if (taken && !or_free_standby_class(p.lesson, p.to, leaving, p.to_class, p.to_room)) return false;
   }
   return true;
+}
+
+constexpr int kClashClass = 1, kClashTeacher = 3;
+
+// What a clash of the pair rule between x and y at slot s takes: the
+// class, the room or the teacher in both, named with the lesson that holds
+// it (the one the plan leaves in place when there is one).
+RefusedClash clash_of(const std::vector<Planned>& plan, int clash, int s, int x, int y) {
+  const EngineLesson& lx = g_eng_lessons[x];
+  int holder = !in_plan(plan, y) || in_plan(plan, x) ? y : x;
+  const EngineLesson& h = g_eng_lessons[holder];
+  auto class_code = [](int c) {
+    return c >= 0 && c < g_eng_school.class_count ? text_of(g_eng_classes[c].code, sizeof g_eng_classes[c].code) : "?";
+  };
+  RefusedClash out;
+  out.kind = clash == kClashClass ? 1 : clash == kClashRoom ? 2 : 3;
+  out.slot = s;
+  if (clash == kClashClass) {
+    out.who = class_code(lx.class_index);
+    out.other = teacher_name(h.teacher);
+  } else if (clash == kClashRoom) {
+    out.who = lx.room >= 0 && lx.room < g_eng_school.room_count
+                  ? text_of(g_eng_rooms[lx.room].name, sizeof g_eng_rooms[lx.room].name)
+                  : "?";
+    out.other = class_code(h.class_index);
+  } else {
+    // The teacher in both, in either role.
+    const EngineLesson& ly = g_eng_lessons[y];
+    int xs = or_lesson_has_second(x) ? lx.second_teacher.get() : -1;
+    int ys = or_lesson_has_second(y) ? ly.second_teacher.get() : -1;
+    int t = lx.teacher == ly.teacher || lx.teacher == ys ? lx.teacher.get() : xs;
+    out.who = teacher_name(t);
+    out.other = class_code(h.class_index);
+  }
+  return out;
 }
 
 // The engine's pair rule (a class or a room unless held jointly, a teacher,
@@ -232,6 +338,8 @@ int plan_fits(const std::vector<Planned>& plan) {
   };
   bool busy = false, room_taken = false;
   int joint_busy = -1;  // a lesson going along that clashes, when only such do
+  RefusedClash room_clash;   // told when rooms are all that clash
+  RefusedClash joint_clash;  // told when lessons going along are all that clash
   std::vector<int> slots;
   for (const Planned& p : plan)
     if (std::find(slots.begin(), slots.end(), p.to) == slots.end()) slots.push_back(p.to);
@@ -239,23 +347,34 @@ int plan_fits(const std::vector<Planned>& plan) {
     std::vector<int> there = after_plan(plan, s);
     for (std::size_t a = 0; a < there.size() && !busy; ++a)
       for (std::size_t b = a + 1; b < there.size() && !busy; ++b)
-        for (int clash : {or_lesson_clash(there[a], there[b]), or_lesson_clash(there[b], there[a])}) {
-          bool hard = (clash != 0 && clash != kClashRoom) || (clash == kClashRoom && share_teacher(there[a], there[b]));
+        for (auto [x, y] : {std::pair{there[a], there[b]}, std::pair{there[b], there[a]}}) {
+          int clash = or_lesson_clash(x, y);
+          bool hard = (clash != 0 && clash != kClashRoom) || (clash == kClashRoom && share_teacher(x, y));
+          if (clash == kClashRoom && room_clash.kind == 0) room_clash = clash_of(plan, clash, s, x, y);
           room_taken = room_taken || clash == kClashRoom;
           if (!hard) continue;
-          int joint = along(there[a]) ? there[a] : along(there[b]) ? there[b] : -1;
-          if (joint >= 0)
-            joint_busy = joint;
-          else
+          int joint = along(x) ? x : along(y) ? y : -1;
+          if (joint >= 0) {
+            if (joint_busy < 0) {
+              joint_clash = clash_of(plan, clash == kClashRoom ? kClashTeacher : clash, s, x, y);
+              joint_busy = joint;
+            }
+          } else {
             busy = true;
+            // A room shared by a teacher's two lessons is that teacher's clash.
+            g_refused_clash = clash_of(plan, clash == kClashRoom ? kClashTeacher : clash, s, x, y);
+            break;
+          }
         }
   }
+  if (!busy && joint_busy < 0 && room_taken) g_refused_clash = room_clash;
   for (const Kept& k : kept) {
     g_eng_lessons[k.lesson].class_index = k.klass;
     g_eng_lessons[k.lesson].room = k.room;
   }
   if (busy) return -1;
   if (joint_busy >= 0) {
+    g_refused_clash = joint_clash;
     int c = g_eng_lessons[joint_busy].class_index;
     g_refused_joint_class.clear();
     if (c >= 0 && c < g_eng_school.class_count)
@@ -316,6 +435,7 @@ bool apply_plan(const std::vector<Planned>& plan) {
 }  // namespace
 
 int board_move_lesson(int lesson, int day, int hour, int partner) {
+  g_refused_clash = RefusedClash{};
   if (!movable(lesson) || !or_slot_in_week(day, hour)) return -1;
   int from = slot_of(lesson), to = slot(day, hour);
   if (from == to || partner == lesson) return 0;
@@ -325,6 +445,7 @@ int board_move_lesson(int lesson, int day, int hour, int partner) {
     plan.push_back({partner, from});
   }
   add_joint_partners(plan);
+  while (add_partner_class_trades(plan)) add_joint_partners(plan);
   for (const Planned& p : plan)
     if (!movable(p.lesson)) return -1;
   if (!choose_pseudo_classes(plan)) return -1;

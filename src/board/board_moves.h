@@ -21,10 +21,19 @@ extern const MlText g_board_room_taken;
 // A lesson held jointly with another class ("%s", that class) that cannot
 // go along: the class the officer looks at may well be free at the hour.
 extern const MlText g_board_joint_class_busy;
+// The texts of a move refused by a clash, naming it: the day's name and the
+// hour (from 1), then the busy teacher and the class he teaches then, the
+// busy class and the teacher it has then, or the taken room and the class
+// in it.
+extern const MlText g_board_teacher_busy;
+extern const MlText g_board_class_busy;
+extern const MlText g_board_room_busy;
 inline constexpr int kBoardRoomTaken = -2;
 inline constexpr int kBoardJointClassBusy = -3;
-// The text for a result of board_move_lesson that is not 0 (for
-// kBoardJointClassBusy, naming the class of the last refused move).
+// The text for a result of board_move_lesson that is not 0: a clash of the
+// last refused move named (the teacher, class or room, the hour), else the
+// general words; for kBoardJointClassBusy, naming the class that could not
+// go along.
 std::string board_move_refusal(int result);
 
 // Loads the description and the saved week ("SNOD:") and keeps that week
@@ -39,8 +48,10 @@ void board_restore_loaded_week();
 // Moves the lesson to (day, hour); `partner`, the lesson the board shows in
 // the cell clicked (-1 for an empty cell), goes to the lesson's hour: the
 // two trade places. A lesson held jointly with lessons of other classes
-// takes them along; a stand-by or support hour whose pseudo-class is taken
-// at its new hour moves into another pseudo-class of its kind. Refused
+// takes them along, and in each of those classes the lesson standing in the
+// hour they go to takes the hour they leave; a stand-by or support hour
+// whose pseudo-class is taken at its new hour moves into another
+// pseudo-class of its kind. Refused
 // (nothing changes, -1) when the hour is outside the school day, a lesson is
 // a calendar or an unplaced one, the partner is not at that hour, or two
 // lessons would clash at either hour by the engine's pair rule (a class or

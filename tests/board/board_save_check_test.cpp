@@ -231,7 +231,11 @@ TEST_F(BoardSaveCheck, TheSavedWeekIsTheBoardsAndTheCheckListsWhatTheBoardListed
     ClickHour(from);
     ClickHour(busy);
     ASSERT_EQ(ui.boxes().size(), boxes + 1);
-    EXPECT_EQ(ui.boxes().back().texts.at(0), g_board_move_refused.Get());
+    // Refused by naming the teacher and the class he teaches then.
+    std::string refusal = ui.boxes().back().texts.at(0);
+    EXPECT_EQ(refusal.rfind("Spostamento non possibile: ", 0), 0u) << refusal;
+    EXPECT_NE(refusal.find(teacher(g_eng_lessons[l].teacher)), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find(g_eng_classes[mine[busy].class_index].code), std::string::npos) << refusal;
     ui.Problems();  // its box, left unanswered
     EXPECT_EQ(SlotOf(l), from);
     SaveAndCheck("a clash refused");

@@ -6,7 +6,9 @@
 // swaps two lessons exactly when a clash check written here from the
 // lessons' teachers, second teachers, classes (with their joint lessons) and
 // rooms allows it; every swap taken is undone by the swap back, and the week
-// ends as it began. Alike, every lesson of the liceo, and of the small school
+// ends as it began. A lesson held jointly takes its partners along, and in a
+// partner's class the lesson standing in the hour they go to takes the hour
+// they leave. Alike, every lesson of the liceo, and of the small school
 // with a co-teacher's own hour held jointly with his colleague's, alone to
 // every other hour. Through the board's clicks, two lessons of one teacher
 // in one class trade places, in the class's week and in the teacher's.
@@ -143,13 +145,45 @@ class BoardSwaps : public board_test::BoardProgram {
     ASSERT_EQ(g_current_page, &g_board);
   }
 
-  // After the swap of a and b: what stands in the two hours clashes nowhere.
-  bool SwapAllowed(int a, int b) {
-    std::vector<int> ma = with_joint(a), mb = with_joint(b);
-    int sa = slot_of(a), sb = slot_of(b);
-    auto moving = [&](int l) { return std::count(ma.begin(), ma.end(), l) || std::count(mb.begin(), mb.end(), l); };
-    for (auto [s, arriving] : {std::pair{sb, &ma}, std::pair{sa, &mb}}) {
-      std::vector<int> there = *arriving;
+  // The moves that moving a to slot `to` makes, trading places with b
+  // (kNone for none): a and b, those held jointly with either, and in a
+  // jointly held lesson's own class the lesson standing in the hour it goes
+  // to takes the hour it leaves (with those held jointly with that one).
+  static std::vector<std::pair<int, int>> Plan(int a, int to, int b) {
+    std::vector<std::pair<int, int>> plan = {{a, to}};
+    if (b != kNone) plan.push_back({b, slot_of(a)});
+    std::size_t own = plan.size();  // the officer's own lessons trade with nothing
+    auto in = [&plan](int l) {
+      for (const auto& [m, d] : plan)
+        if (m == l) return true;
+      return false;
+    };
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+      auto [l, d] = plan[i];
+      for (int j : with_joint(l))
+        if (!in(j)) plan.push_back({j, d});
+      if (i < own) continue;
+      for (int q = 0; q < g_eng_school.lesson_count; ++q)
+        if (placed(q) && !calendar(q) && !in(q) && slot_of(q) == d &&
+            g_eng_lessons[q].class_index == g_eng_lessons[l].class_index && !held_jointly(q, l))
+          plan.push_back({q, slot_of(l)});
+    }
+    return plan;
+  }
+  // Once the plan is carried out, what stands in each hour it touches
+  // clashes nowhere.
+  static bool PlanAllowed(const std::vector<std::pair<int, int>>& plan) {
+    auto moving = [&plan](int l) {
+      for (const auto& [m, d] : plan)
+        if (m == l) return true;
+      return false;
+    };
+    std::set<int> slots;
+    for (const auto& [m, d] : plan) slots.insert(d);
+    for (int s : slots) {
+      std::vector<int> there;
+      for (const auto& [m, d] : plan)
+        if (d == s) there.push_back(m);
       for (int l = 0; l < g_eng_school.lesson_count; ++l)
         if (placed(l) && slot_of(l) == s && !moving(l) && !calendar(l)) there.push_back(l);
       if (!NoneClash(there)) return false;
@@ -179,16 +213,16 @@ class BoardSwaps : public board_test::BoardProgram {
     for (int a : lessons)
       for (int b : lessons) {
         if (a >= b || slot_of(a) == slot_of(b) || !chosen(a, b)) continue;
-        std::vector<int> ma = with_joint(a), mb = with_joint(b);
+        std::vector<int> mb = with_joint(b);
         if (std::count(mb.begin(), mb.end(), a)) continue;
-        ASSERT_NO_FATAL_FAILURE(TryMove(a, b, slot_of(b), SwapAllowed(a, b), ma, mb, start, accepted));
+        std::vector<std::pair<int, int>> plan = Plan(a, slot_of(b), b);
+        ASSERT_NO_FATAL_FAILURE(TryMove(a, b, slot_of(b), PlanAllowed(plan), plan, start, accepted));
       }
   }
   // Moves a to slot `to`, trading places with `partner` (kNone for none):
-  // taken exactly when `allowed`, each of `arriving` then in `to` and each
-  // of `leaving` in a's hour, and undone by the move back; a refused move
-  // changes nothing.
-  void TryMove(int a, int partner, int to, bool allowed, const std::vector<int>& arriving, const std::vector<int>& leaving,
+  // taken exactly when `allowed`, each lesson of the plan then in its hour,
+  // and undone by the move back; a refused move changes nothing.
+  void TryMove(int a, int partner, int to, bool allowed, const std::vector<std::pair<int, int>>& plan,
                const std::vector<std::uint16_t>& start, int& accepted) {
     int from = slot_of(a);
     int result = board_move_lesson(a, to / kHoursPerDay, to % kHoursPerDay, partner);
@@ -198,32 +232,27 @@ class BoardSwaps : public board_test::BoardProgram {
       return;
     }
     ++accepted;
-    for (int l : arriving) {
-      ASSERT_EQ(slot_of(l), to) << l;
-    }
-    for (int l : leaving) {
-      ASSERT_EQ(slot_of(l), from) << l;
+    for (const auto& [l, d] : plan) {
+      ASSERT_EQ(slot_of(l), d) << l;
     }
     ASSERT_EQ(board_move_lesson(a, from / kHoursPerDay, from % kHoursPerDay, partner), 0) << "back: " << a;
     ASSERT_EQ(Week(), start);
   }
   // Tries every chosen lesson at every other hour of the week, alone (no
-  // partner): the board moves it, with those held jointly with it, exactly
-  // when nothing standing there clashes with them; each move taken is undone
-  // by the move back.
+  // partner): the board moves it, with those held jointly with it (and the
+  // lessons their classes have in that hour trading places with them),
+  // exactly when nothing standing there clashes with them; each move taken
+  // is undone by the move back.
   template <typename Chosen>
   void EveryMove(Chosen chosen, int& accepted) {
     std::vector<std::uint16_t> start = Week();
     for (int a = 0; a < g_eng_school.lesson_count; ++a) {
       if (!placed(a) || calendar(a) || !chosen(a)) continue;
-      std::vector<int> ma = with_joint(a);
       int sa = slot_of(a);
       for (int s = 0; s < kWeekSlots; ++s) {
         if (s == sa || !or_slot_in_week(s / kHoursPerDay, s % kHoursPerDay)) continue;
-        std::vector<int> there = ma;
-        for (int l = 0; l < g_eng_school.lesson_count; ++l)
-          if (placed(l) && slot_of(l) == s && !calendar(l)) there.push_back(l);
-        ASSERT_NO_FATAL_FAILURE(TryMove(a, kNone, s, NoneClash(there), ma, {}, start, accepted));
+        std::vector<std::pair<int, int>> plan = Plan(a, s, kNone);
+        ASSERT_NO_FATAL_FAILURE(TryMove(a, kNone, s, PlanAllowed(plan), plan, start, accepted));
       }
     }
   }
@@ -321,6 +350,54 @@ TEST_F(BoardSwaps, ACoTeachersOwnLessonHeldJointlyWithHisColleaguesMovesExactlyW
   for (const auto& p : ui.Problems()) ADD_FAILURE() << p;
 }
 
+// The small school fills every class's week, so the partner class of a
+// jointly held lesson has a lesson of its own in every hour: in 1A's week,
+// ROSSI's geography (held with BIANCHI's in 3A) clicked onto an hour of 1A
+// whose lesson can take its hour, and whose 3A lesson can take BIANCHI's,
+// trades places in both classes; saved, the check reads the same week.
+TEST_F(BoardSwaps, AJointLessonInAFullWeekTradesPlacesInItsPartnerClassToo) {
+  Open("piccola", "GM:GEOGRAFIA\t\nROSSI\t1A 2\t", "GM:GEOGRAFIA\t\nROSSI\t1A 2 I:3A\t");
+  int joint = kNone, target = kNone, partner = kNone;
+  for (int l = 0; l < g_eng_school.lesson_count && target == kNone; ++l) {
+    if (!placed(l) || calendar(l) || with_joint(l).size() != 2 ||
+        std::strcmp(g_eng_classes[g_eng_lessons[l].class_index].code, "1A") != 0)
+      continue;
+    for (int b = 0; b < g_eng_school.lesson_count && target == kNone; ++b) {
+      if (!placed(b) || calendar(b) || b == l || g_eng_lessons[b].class_index != g_eng_lessons[l].class_index ||
+          with_joint(b).size() != 1)
+        continue;
+      std::vector<std::pair<int, int>> plan = Plan(l, slot_of(b), b);
+      if (plan.size() == 4 && PlanAllowed(plan)) joint = l, target = slot_of(b), partner = b;
+    }
+  }
+  ASSERT_NE(target, kNone) << "no hour of 1A where ROSSI's joint hour and 3A's lesson can trade";
+  int from = slot_of(joint), theirs = with_joint(joint)[1];
+  int their_own = kNone;  // 3A's lesson in the hour chosen
+  for (int l = 0; l < g_eng_school.lesson_count; ++l)
+    if (placed(l) && !calendar(l) && slot_of(l) == target && g_eng_lessons[l].class_index == g_eng_lessons[theirs].class_index)
+      their_own = l;
+  ASSERT_NE(their_own, kNone);
+  ASSERT_TRUE(g_board.ShowWeek(Q::kViewClass, "1A"));
+  std::size_t shown = ui.boxes().size();
+  auto click = [&](int s) { ASSERT_TRUE(ui.ClickCell(g_board, Q::kGridId, s % kHoursPerDay, s / kHoursPerDay + 1)); };
+  click(from);
+  click(target);
+  for (std::size_t b = shown; b < ui.boxes().size(); ++b) ADD_FAILURE() << "refused: " << ui.boxes()[b].texts.at(0);
+  EXPECT_EQ(slot_of(joint), target);
+  EXPECT_EQ(slot_of(theirs), target) << "3A's hour goes along";
+  EXPECT_EQ(slot_of(partner), from);
+  EXPECT_EQ(slot_of(their_own), from) << "3A's lesson takes the hour its joint one left";
+  EXPECT_TRUE(g_board.Changed());
+  ExpectCleanWeek();
+  std::vector<std::uint16_t> moved = Week();
+  ui.Click(g_board, Q::kSaveId);
+  EXPECT_FALSE(g_board.Changed());
+  const char* argv[] = {"orario", "SNOD:scuola2.txt", nullptr};
+  ASSERT_EQ(or_main(0, 2, argv), 0) << g_status.message;
+  EXPECT_EQ(Week(), moved) << "the saved week is the one made on the board";
+  for (const auto& p : ui.Problems()) ADD_FAILURE() << p;
+}
+
 // ROSSI's ITALIANO and STORIA hours in 1A, by clicks: in 1A's week and then
 // back in ROSSI's week.
 TEST_F(BoardSwaps, TwoLessonsOfOneTeacherInOneClassTradePlacesByClicks) {
@@ -359,8 +436,9 @@ TEST_F(BoardSwaps, TwoLessonsOfOneTeacherInOneClassTradePlacesByClicks) {
 // The liceo with BIANCO's two hours of drawing in 1AS held jointly with
 // ROSSETTI's in 1BS: in 1AS's week, BIANCO's hour clicked onto an hour where
 // 1AS could take it (a free hour, or a lesson whose teacher is free at
-// BIANCO's hour) but 1BS or ROSSETTI is busy. The board refuses, changes
-// nothing, and says that the lesson is held with 1BS, whose hour it is.
+// BIANCO's hour) but ROSSETTI is busy then, or 1BS's lesson then cannot
+// take ROSSETTI's hour. The board refuses, changes nothing, names the busy
+// teacher and says that the lesson is held with 1BS.
 TEST_F(BoardSwaps, AJointLessonThatItsPartnerClassCannotFollowIsRefusedNamingThatClass) {
   Open("liceo", "BIANCO\t1AS 2\t", "BIANCO\t1AS 2 I:1BS\t");
   auto named = [](int l, const char* teacher, const char* klass) {
@@ -372,8 +450,8 @@ TEST_F(BoardSwaps, AJointLessonThatItsPartnerClassCannotFollowIsRefusedNamingTha
       if (placed(l) && !calendar(l) && slot_of(l) == s && pick(l)) return l;
     return kNone;
   };
-  auto teacher_busy = [&](int s, int t, int besides) {
-    return busy(s, [&](int l) { return l != besides && teachers_of(l).count(t); }) != kNone;
+  auto teacher_busy = [&](int s, int t, int besides, int also = kNone) {
+    return busy(s, [&](int l) { return l != besides && l != also && teachers_of(l).count(t); }) != kNone;
   };
   int bianco = kNone;
   for (int l = 0; l < g_eng_school.lesson_count && bianco == kNone; ++l)
@@ -383,14 +461,23 @@ TEST_F(BoardSwaps, AJointLessonThatItsPartnerClassCannotFollowIsRefusedNamingTha
   int t_bianco = g_eng_lessons[bianco].teacher, t_rossetti = g_eng_lessons[rossetti].teacher;
   int c_1as = g_eng_lessons[bianco].class_index, c_1bs = g_eng_lessons[rossetti].class_index;
   int from = slot_of(bianco), target = kNone;
+  std::string busy_teacher;  // the one the refusal names
   for (int s = 0; s < kWeekSlots && target == kNone; ++s) {
     if (s == from || !or_slot_in_week(s / kHoursPerDay, s % kHoursPerDay)) continue;
     int there = busy(s, [&](int l) { return g_eng_lessons[l].class_index == c_1as; });
     if (there != kNone && (with_joint(there).size() > 1 || teacher_busy(from, g_eng_lessons[there].teacher, bianco))) continue;
     if (teacher_busy(s, t_bianco, there)) continue;
-    bool partner_busy = busy(s, [&](int l) { return g_eng_lessons[l].class_index == c_1bs; }) != kNone ||
-                        teacher_busy(s, t_rossetti, there);
-    if (partner_busy) target = s;
+    // 1BS's own lesson then would take ROSSETTI's hour: refused when its
+    // teacher is busy at that hour, or ROSSETTI is at this one.
+    int theirs = busy(s, [&](int l) { return g_eng_lessons[l].class_index == c_1bs; });
+    if (theirs != kNone && with_joint(theirs).size() > 1) continue;
+    if (teacher_busy(s, t_rossetti, there, theirs)) {
+      target = s;
+      busy_teacher = g_eng_teachers[t_rossetti].name;
+    } else if (theirs != kNone && teacher_busy(from, g_eng_lessons[theirs].teacher, rossetti, bianco)) {
+      target = s;
+      busy_teacher = g_eng_teachers[g_eng_lessons[theirs].teacher].name;
+    }
   }
   ASSERT_NE(target, kNone) << "an hour 1AS could take but 1BS or ROSSETTI cannot";
   std::vector<std::uint16_t> start = Week();
@@ -405,6 +492,9 @@ TEST_F(BoardSwaps, AJointLessonThatItsPartnerClassCannotFollowIsRefusedNamingTha
   std::string text = ui.boxes().back().texts.at(0);
   EXPECT_NE(text, g_board_move_refused.Get());
   EXPECT_NE(text.find("1BS"), std::string::npos) << text;
+  // Which teacher is busy, and that the lesson is held with 1BS.
+  EXPECT_NE(text.find(" " + busy_teacher + " "), std::string::npos) << text;
+  EXPECT_EQ(text.size() >= 44 ? text.substr(text.size() - 44) : text, "La lezione si tiene insieme alla classe 1BS.");
   for (const auto& p : ui.Problems()) ADD_FAILURE() << p;
 }
 

@@ -2,8 +2,8 @@
 // week: a lab lesson taken to an hour when its lab holds another class,
 // while the lesson's teachers are free then and the lesson it would trade
 // places with can take its hour, is refused, nothing moves, and the refusal
-// says that the lesson's room is taken, not that a class or a teacher is
-// busy (which the officer would look for on the board and not find).
+// names the lesson's room and the class in it, not a class or a teacher
+// that is busy (which the officer would look for on the board and not find).
 #include <gtest/gtest.h>
 
 #include "board_program.h"
@@ -58,8 +58,8 @@ class LabMoveRefusal : public board_test::BoardProgram {
   // another class and of other teachers, its own teachers free then, and
   // the class's lesson at that hour (if any) of teachers free at the lab
   // lesson's hour and held in no lab.
-  void FindLabTaken(int& lesson, int& to) {
-    lesson = to = -1;
+  void FindLabTaken(int& lesson, int& to, int& in_lab) {
+    lesson = to = in_lab = -1;
     for (int a = 0; a < g_eng_school.lesson_count && to < 0; ++a) {
       const EngineLesson& x = g_eng_lessons[a];
       if (!or_lesson_placed(a) || !lab_room(x.room) || x.teacher < 0) continue;
@@ -74,6 +74,7 @@ class LabMoveRefusal : public board_test::BoardProgram {
           continue;
         lesson = a;
         to = slot_of(y);
+        in_lab = y;
       }
     }
     ASSERT_GE(to, 0) << "no lab lesson whose lab alone is taken at another hour";
@@ -85,16 +86,20 @@ TEST_F(LabMoveRefusal, AMoveIntoAnHourWhoseLabIsTakenSaysSo) {
   ui.AnswerNextModal(kIdYes);
   alfadlg_go_to_page(kPageQuadro);
   ASSERT_EQ(g_current_page, &g_board);
-  int lesson, to;
-  FindLabTaken(lesson, to);
+  int lesson, to, in_lab;
+  FindLabTaken(lesson, to, in_lab);
   int from_day = g_eng_lessons[lesson].day, from_hour = g_eng_lessons[lesson].hour;
   ASSERT_TRUE(g_board.ShowWeek(Q::kViewClass, g_eng_classes[g_eng_lessons[lesson].class_index].code));
   ClickHour(from_day, from_hour);
   ui.AnswerNextModal(kIdOk);
   ClickHour(to / kHoursPerDay, to % kHoursPerDay);
   ASSERT_FALSE(ui.boxes().empty());
-  EXPECT_EQ(ui.boxes().back().texts.at(0), g_board_room_taken.Get())
-      << g_eng_teachers[g_eng_lessons[lesson].teacher].name << " in " << g_eng_rooms[g_eng_lessons[lesson].room].name;
+  // The room is named, with the class in it.
+  std::string refusal = ui.boxes().back().texts.at(0);
+  EXPECT_EQ(refusal.rfind("Spostamento non possibile: ", 0), 0u) << refusal;
+  EXPECT_NE(refusal.find(std::string("l'aula ") + g_eng_rooms[g_eng_lessons[lesson].room].name), std::string::npos)
+      << refusal << ": " << g_eng_teachers[g_eng_lessons[lesson].teacher].name;
+  EXPECT_NE(refusal.find(g_eng_classes[g_eng_lessons[in_lab].class_index].code), std::string::npos) << refusal;
   EXPECT_EQ(g_eng_lessons[lesson].day, from_day);
   EXPECT_EQ(g_eng_lessons[lesson].hour, from_hour);
   EXPECT_FALSE(g_board.Changed());

@@ -172,7 +172,10 @@ TEST_F(TimetableBoard, MovesChecksSavesAndAsksWhenLeft) {
   ClickHour(from_day, from_hour);
   ui.AnswerNextModal(kIdOk);
   ClickHour(refused / kHoursPerDay, refused % kHoursPerDay);
-  EXPECT_EQ(ui.boxes().back().texts.at(0), g_board_move_refused.Get());
+  // The refusal names the teacher who is busy then.
+  EXPECT_EQ(ui.boxes().back().texts.at(0).rfind("Spostamento non possibile: ", 0), 0u);
+  EXPECT_NE(ui.boxes().back().texts.at(0).find(g_eng_teachers[g_eng_lessons[lesson].teacher].name), std::string::npos)
+      << ui.boxes().back().texts.at(0);
   EXPECT_EQ(Place(lesson), (std::pair{from_day, from_hour}));
   EXPECT_FALSE(g_board.Changed());
 
@@ -610,7 +613,7 @@ TEST_F(TimetableBoard, AMoveThatBreaksAConstraintSaysWhichAndTheCheckListsIt) {
       ClickHour(sd, sh);
       ClickHour(td, th);
       if (ui.boxes().size() > boxes) {  // refused: its box was left unanswered
-        EXPECT_EQ(ui.boxes().back().texts.at(0), g_board_move_refused.Get());
+        EXPECT_EQ(ui.boxes().back().texts.at(0).rfind("Spostamento non possibile: ", 0), 0u);
         EXPECT_FALSE(ui.Problems().empty());  // the box abandoned unanswered
         continue;
       }
