@@ -75,6 +75,11 @@ const char* const kNoAbsences[3] = {
     "Keine Abwesenheiten gespeichert (assenze.txt fehlt): zuerst die abwesenden Lehrer angeben",
     "No absences recorded (assenze.txt is missing): first name the absent teachers"};
 
+const char* const kTooManyNeeds[3] = {
+    "Troppe lezioni da sostituire nel giorno (%d, al massimo %d): ridurre gli assenti o le ore di assenza",
+    "Zu viele Stunden des Tages zu vertreten (%d, höchstens %d): weniger Abwesende oder Stunden angeben"_cp,
+    "Too many lessons to cover on the day (%d, at most %d): mark fewer absent teachers or hours"};
+
 enum SlotUse : std::uint8_t { kFree = 0, kStandby = 1, kTeaching = 2 };
 
 // A teacher named in the absences: not a calendar's pseudo-teacher nor a
@@ -435,8 +440,14 @@ void compute(SubstitutionState& s) {
     return std::strcmp(or_class_display_name(a.class_index), or_class_display_name(b.class_index)) < 0;
   });
   s.row_count = 0;
+  // Never a list cut short: a lesson left out of it would stand without a
+  // teacher and without a line saying so.
+  if (needs.size() > static_cast<std::size_t>(kMaxSubstitutionRows)) {
+    char text[200];
+    std::snprintf(text, sizeof text, or_pick_text(kTooManyNeeds), static_cast<int>(needs.size()), kMaxSubstitutionRows);
+    or_raise_impossible(text);
+  }
   for (const Need& n : needs) {
-    if (s.row_count >= kMaxSubstitutionRows) break;
     SubstitutionRow& r = s.rows[s.row_count++];
     std::memset(&r, 0, sizeof r);
     r.hour = n.hour;

@@ -38,6 +38,9 @@ const char* const kKinds[3][3] = {{"SCOPERTA", "NICHT VERTRETEN", "UNCOVERED"},
                                   {"Disposizione", "Verfügung"_cp, "Stand-by"},
                                   {"Docente della classe", "Lehrer der Klasse", "Class teacher"}};
 const char* const kUncoveredCount[3] = {"Ore scoperte: %d", "Nicht vertretene Stunden: %d", "Uncovered hours: %d"};
+const char* const kNothingToCover[3] = {"Nessuna lezione da sostituire nelle ore di assenza indicate",
+                                        "Keine Stunde in den angegebenen Stunden der Abwesenheit zu vertreten",
+                                        "No lesson to cover in the hours of absence marked"};
 const char* const kDay[3] = {"Giorno: %s", "Tag: %s", "Day: %s"};
 
 std::string rule(std::size_t width) { return std::string(width, '-') + "\n"; }
@@ -85,6 +88,7 @@ void or_write_substitution_reports() {
                    kind == kUncovered ? "" : r.substitute, or_pick_text(kKinds[kind])) +
             "\n";
   }
+  if (s.row_count == 0) body += std::string(or_pick_text(kNothingToCover)) + "\n";
   body += rule(header.size()) + format(or_pick_text(kUncoveredCount), uncovered) + "\n";
   write_report(kByHourTitle, body);
 

@@ -14,9 +14,12 @@
 
 inline constexpr int kMaxAbsenceReasons = 40;
 inline constexpr int kMaxAbsentTeachers = 100;   // a school's whole staff is rarely away on one day
-inline constexpr int kMaxSubstitutionRows = 600; // absent teachers' lessons of one day, 12 hours each
 inline constexpr int kMaxSubstitutionTeachers = 500;  // the model's teacher limit
 inline constexpr int kAbsenceHours = 12;
+// A teacher gives one lesson an hour, so a day holds at most one lesson to
+// cover per absent teacher and hour: a strike of the most absent teachers on
+// a long day fits whole.
+inline constexpr int kMaxSubstitutionRows = kMaxAbsentTeachers * kAbsenceHours;
 
 struct AbsentTeacher {
   char name[21];

@@ -38,6 +38,11 @@ const MlText kNotRecorded = {
     "The changes to the absent teachers were not saved in assenze.txt. Close anyway, losing the changes?"};
 const MlText kHourWord = {"Ora", "Std.", "Hour"};
 const MlText kHoursWord = {"ore", "Std.", "hours"};
+// A day computed with nothing to cover says so: an empty list would look
+// like a day not computed at all.
+const MlText kNothingToCover = {"Nessuna lezione da sostituire nelle ore di assenza indicate",
+                                "Keine Stunde in den angegebenen Stunden der Abwesenheit zu vertreten",
+                                "No lesson to cover in the hours of absence marked"};
 const MlText kUncoveredText = {"SCOPERTA", "NICHT VERTRETEN", "UNCOVERED"};
 const MlText kStandby = {"Disposizione", "Verfügung"_cp, "Stand-by"};
 const MlText kClassTeacher = {"Docente della classe", "Lehrer der Klasse", "Class teacher"};
@@ -226,6 +231,7 @@ void Cmenu_sost::ShowResults() {
   m_results.ResetContent();
   const SubstitutionState& s = state();
   if (s.computed_day != s.day) return;
+  if (s.row_count == 0) m_results.AddString(kNothingToCover.Get());
   for (int i = 0; i < s.row_count; ++i) {
     const SubstitutionRow& r = s.rows[i];
     char row[200];

@@ -244,6 +244,31 @@ TEST_F(ComputedSchoolProgram, TheResultsSayWhoCoversEachHourAndHow) {
   }
 }
 
+// A teacher away on his free day (MARINO, Wednesday) leaves nothing to
+// cover: the list says so rather than stay empty as before computing, and
+// so does the printed report.
+TEST_F(ComputedSchoolProgram, ADayWithNothingToCoverSaysSo) {
+  std::vector<std::string> before, after;
+  Run([&] {
+    ui.OnNextModal([&](Dialog& d) {
+      ASSERT_TRUE(ui.Select(d, S::kDayId, 2));
+      ASSERT_TRUE(ui.Select(d, S::kTeachersId, row_starting(d, S::kTeachersId, "MARINO  ")));
+      ui.Click(d, S::kMarkId);
+      before = rows_of(d, S::kResultsId);
+      ui.Click(d, S::kComputeId);
+      after = rows_of(d, S::kResultsId);
+      ui.Click(d, S::kPrintId);
+      ui.Click(d, kIdCancel);
+    });
+    ui.Click(g_home_page, CPlenixDlg::kSubstitutions);
+  });
+  EXPECT_TRUE(before.empty());
+  EXPECT_EQ(after, std::vector<std::string>{"Nessuna lezione da sostituire nelle ore di assenza indicate"});
+  std::string report = substitution_test::read_file(school_ / "Sostituzioni" / "Sostituzioni.txt");
+  EXPECT_NE(report.find("-\nNessuna lezione da sostituire nelle ore di assenza indicate\n---"), std::string::npos) << report;
+  EXPECT_NE(report.find("Ore scoperte: 0\n"), std::string::npos) << report;
+}
+
 // A damaged absences file: the engine's message, no dialog, the file as it was.
 TEST_F(ComputedSchoolProgram, DamagedAbsencesFileIsShownAndKept) {
   write(school_ / "assenze.txt", "GIORNO:1\nASSENTE:ROSSI|Malattia|1x1\n");
