@@ -4,6 +4,7 @@
 //   1. a teacher on stand-by at that hour ("Dis" hour), then
 //   2. a teacher of the class who is free at that hour and at school that day
 //      (has some lesson or stand-by hour on it at which he is not away);
+// never a fictitious teacher (a placeholder name, no one to call), and
 // never a teacher who teaches at that hour, receives parents then (his
 // reception hour in "ricevi.txt"), is absent then, already covers another
 // lesson at that hour, or whose own constraints close that hour to him (a
@@ -93,6 +94,14 @@ bool named_teacher(int t) {
 // person, so not the stand-in an articulated group's lessons stand under
 // (the teacher behind it is away or covers, and is busy in its lessons).
 bool candidate_teacher(int t) { return named_teacher(t) && or_teacher_behind(t) == t; }
+
+// A teacher who may be called to cover: a person, not a fictitious teacher
+// ("+FCA", "+FCV": a post not yet given to anyone, or one half of a grouped
+// class split off under a name of its own), whom nobody answers to. His
+// lessons are placed and may still be marked away.
+bool can_cover(int t) {
+  return candidate_teacher(t) && !(g_eng_teachers[t].type_flags & kTeacherFca) && g_eng_teachers[t].fcv_flag == 0;
+}
 
 bool standby_lesson(int l) {
   return g_eng_lessons[l].standby_marker == 1 || or_is_standby_class(g_eng_lessons[l].class_index);
@@ -344,7 +353,7 @@ struct Day {
     int hour = g_eng_lessons[lesson].hour, class_index = g_eng_lessons[lesson].class_index;
     int best = -1;
     for (int t = 0; t < teachers; ++t) {
-      if (!candidate_teacher(t) || at(away, t, hour) || at(given, t, hour) || at(receives, t, hour)) continue;
+      if (!can_cover(t) || at(away, t, hour) || at(given, t, hour) || at(receives, t, hour)) continue;
       // Never in an hour the teacher's constraints close to him, not even
       // on a stand-by hour that was put there by hand.
       if (or_teacher_slot_closed(t, day, hour)) continue;
@@ -432,7 +441,8 @@ void compute(SubstitutionState& s) {
     int absent = x.teacher >= 0 && Day::at(day.away, x.teacher, x.hour) ? x.teacher.get()
                                                                         : or_teacher_behind(x.teacher);
     bool first_away = absent >= 0 && Day::at(day.away, absent, x.hour);
-    bool second_present = second >= 0 && !Day::at(day.away, second, x.hour) && candidate_teacher(second);
+    // A fictitious second teacher holds no class.
+    bool second_present = second >= 0 && !Day::at(day.away, second, x.hour) && can_cover(second);
     if (first_away && !second_present) needs.push_back({x.hour, x.class_index, absent, l});
   }
   std::sort(needs.begin(), needs.end(), [](const Need& a, const Need& b) {
