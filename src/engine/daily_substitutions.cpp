@@ -411,11 +411,25 @@ int teacher_by_name(const char* name) {
   return -1;
 }
 
-void compute(SubstitutionState& s) {
-  Day day(s.day - 1);
-  // The reception hours as last allocated; none when the file is missing.
+// The reception hours as last allocated; none when the file is missing.
+void read_reception_hours() {
   for (int t = 0; t < g_eng_school.teacher_count; ++t) g_eng_teachers[t].reset_marker = 255;
   or_read_reception_slots();
+}
+
+// The page shows each teacher's reception hour, so an hour in which he
+// covers nothing does not look free.
+void load_reception_hours(SubstitutionState& s) {
+  for (int i = 0; i < s.teacher_count; ++i) {
+    const EngineTeacher& x = g_eng_teachers[s.teacher_index[i]];
+    bool set = x.reset_marker < kDays && x.reception_hour < kHoursPerDay;
+    s.reception_day[i] = set ? x.reset_marker : 255;
+    s.reception_hour[i] = set ? x.reception_hour : 0;
+  }
+}
+
+void compute(SubstitutionState& s) {
+  Day day(s.day - 1);
   for (int t = 0; t < g_eng_school.teacher_count; ++t) {
     const EngineTeacher& x = g_eng_teachers[t];
     if (candidate_teacher(t) && x.reset_marker == day.day && x.reception_hour < kHoursPerDay)
@@ -495,6 +509,8 @@ void or_run_substitutions(int mode) {
   if (!found && mode == 0) or_raise_impossible(or_pick_text(kNoAbsences));
   SubstitutionState& s = g_substitution_state;
   load_school_names(s);
+  read_reception_hours();
+  load_reception_hours(s);
   or_clear_substitution_day();
   if (found) {
     s.day = content.day;

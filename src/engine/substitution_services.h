@@ -48,6 +48,10 @@ struct SubstitutionState {
   std::int32_t teacher_count;
   char teachers[kMaxSubstitutionTeachers][21];
   std::int32_t teacher_index[kMaxSubstitutionTeachers];  // engine teacher of each name
+  // Each listed teacher's reception hour ("ricevi.txt"), in which he covers
+  // nothing: its day (0-based, 255 none) and hour.
+  std::uint8_t reception_day[kMaxSubstitutionTeachers];
+  std::uint8_t reception_hour[kMaxSubstitutionTeachers];
   // The day worked on, 1-based; 0 while nothing was loaded or chosen.
   std::int32_t day;
   std::int32_t absent_count;

@@ -36,6 +36,7 @@ const MlText kNotRecorded = {
     "Die Änderungen der Abwesenden wurden nicht in assenze.txt gespeichert. Trotzdem schließen und die Änderungen "
     "verlieren?"_cp,
     "The changes to the absent teachers were not saved in assenze.txt. Close anyway, losing the changes?"};
+const MlText kReceptionCode = {"Ric", "Spr", "Rec"};
 const MlText kHourWord = {"Ora", "Std.", "Hour"};
 const MlText kHoursWord = {"ore", "Std.", "hours"};
 // A day computed with nothing to cover says so: an empty list would look
@@ -194,7 +195,7 @@ void Cmenu_sost::OnDayChosen() {
 }
 
 // Each row: the name, then hour by hour the day's cell code ("1:x 2:Dis
-// 3:-": a lesson, a stand-by hour, free).
+// 3:Ric 4:-": a lesson, a stand-by hour, the reception hour, free).
 void Cmenu_sost::ShowTeachers() {
   m_teachers.ResetContent();
   const SubstitutionState& s = state();
@@ -206,6 +207,7 @@ void Cmenu_sost::ShowTeachers() {
       std::string shown = code;
       shown.erase(0, shown.find_first_not_of(' '));
       shown.erase(shown.find_last_not_of(' ') + 1);
+      if (shown.empty() && s.reception_day[i] == s.day - 1 && s.reception_hour[i] == h) shown = kReceptionCode.Get();
       row += " " + std::to_string(h + 1) + ":" + (shown.empty() ? "-" : shown);
     }
     m_teachers.AddString(row);

@@ -269,6 +269,42 @@ TEST_F(ComputedSchoolProgram, ADayWithNothingToCoverSaysSo) {
   EXPECT_NE(report.find("Ore scoperte: 0\n"), std::string::npos) << report;
 }
 
+// Each teacher's reception hour ("ricevi.txt": index|name|day|hour|...) is
+// named in his row of the day, where it looked free before, though nobody
+// is ever given a cover in it.
+TEST_F(ComputedSchoolProgram, TheTeachersRowNamesHisReceptionHour) {
+  std::vector<std::pair<std::string, std::pair<int, int>>> receptions;  // name, (day, hour)
+  std::string plain = unscrambled(school_ / "ricevi.txt");
+  for (std::size_t at = 0; at < plain.size();) {
+    std::size_t end = plain.find('\n', at);
+    std::string line = plain.substr(at, end - at);
+    at = end == std::string::npos ? plain.size() : end + 1;
+    std::vector<std::string> f;
+    for (std::size_t p = 0, q; (q = line.find('|', p)) != std::string::npos; p = q + 1) f.push_back(line.substr(p, q - p));
+    if (f.size() >= 4 && std::stoi(f[2]) < 7) receptions.push_back({f[1], {std::stoi(f[2]), std::stoi(f[3])}});
+  }
+  ASSERT_FALSE(receptions.empty()) << plain;
+  std::vector<std::string> rows;
+  Run([&] {
+    ui.OnNextModal([&](Dialog& d) {
+      for (const auto& [name, slot] : receptions) {
+        ASSERT_TRUE(ui.Select(d, S::kDayId, slot.first)) << name;
+        int row = row_starting(d, S::kTeachersId, name + "  ");
+        ASSERT_GE(row, 0) << name;
+        rows.push_back(rows_of(d, S::kTeachersId)[static_cast<std::size_t>(row)]);
+      }
+      ui.Click(d, kIdCancel);
+    });
+    ui.Click(g_home_page, CPlenixDlg::kSubstitutions);
+  });
+  ASSERT_EQ(rows.size(), receptions.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    std::string code = " " + std::to_string(receptions[i].second.second + 1) + ":Ric";
+    EXPECT_NE((rows[i] + " ").find(code + " "), std::string::npos) << rows[i] << " day " << receptions[i].second.first;
+    EXPECT_EQ(rows[i].find(":Ric", rows[i].find(code) + code.size()), std::string::npos) << "one reception hour: " << rows[i];
+  }
+}
+
 // A damaged absences file: the engine's message, no dialog, the file as it was.
 TEST_F(ComputedSchoolProgram, DamagedAbsencesFileIsShownAndKept) {
   write(school_ / "assenze.txt", "GIORNO:1\nASSENTE:ROSSI|Malattia|1x1\n");
