@@ -81,7 +81,7 @@ TEST_F(StrikeDay, EveryLessonOfTheMostAbsentTeachersOnALongDayIsListed) {
 
   ASSERT_EQ(run("SOSX:scuola2.txt"), 0) << g_status.message;
   std::string report = read_file(dir_.path() / "Sostituzioni/Sostituzioni.txt");
-  EXPECT_NE(report.find("Ore scoperte: 700\n"), std::string::npos);
+  EXPECT_NE(report.find("Ore scoperte: 700 "), std::string::npos);
 }
 
 }  // namespace

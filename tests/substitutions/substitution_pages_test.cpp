@@ -265,8 +265,12 @@ TEST_F(ComputedSchoolProgram, ADayWithNothingToCoverSaysSo) {
   EXPECT_TRUE(before.empty());
   EXPECT_EQ(after, std::vector<std::string>{"Nessuna lezione da sostituire nelle ore di assenza indicate"});
   std::string report = substitution_test::read_file(school_ / "Sostituzioni" / "Sostituzioni.txt");
-  EXPECT_NE(report.find("-\nNessuna lezione da sostituire nelle ore di assenza indicate\n---"), std::string::npos) << report;
-  EXPECT_NE(report.find("Ore scoperte: 0\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("-\nNessuna lezione da sostituire nelle ore di assenza indicate "), std::string::npos) << report;
+  EXPECT_NE(report.find("Ore scoperte: 0 "), std::string::npos) << report;
+  // The printed form says it too, with the day.
+  std::string printed = substitution_test::read_file(school_ / "Sostituzioni" / "Sostituzioni.rtf");
+  for (const char* text : {"Giorno: Mercoled", "Nessuna lezione da sostituire nelle ore di assenza indicate", "Ore scoperte: 0"})
+    EXPECT_NE(printed.find(text), std::string::npos) << text;
 }
 
 // Each teacher's reception hour ("ricevi.txt": index|name|day|hour|...) is
