@@ -4,6 +4,7 @@
 //   1. a teacher on stand-by at that hour ("Dis" hour), then
 //   2. a teacher of the class who is free at that hour and at school that day
 //      (has some lesson or stand-by hour on it at which he is not away);
+// never a fictitious teacher (a placeholder name, no one to call), and
 // never a teacher who teaches at that hour, receives parents then (his
 // reception hour in "ricevi.txt"), is absent then, already covers another
 // lesson at that hour, or whose own constraints close that hour to him (a
@@ -75,6 +76,11 @@ const char* const kNoAbsences[3] = {
     "Keine Abwesenheiten gespeichert (assenze.txt fehlt): zuerst die abwesenden Lehrer angeben",
     "No absences recorded (assenze.txt is missing): first name the absent teachers"};
 
+const char* const kTooManyNeeds[3] = {
+    "Troppe lezioni da sostituire nel giorno (%d, al massimo %d): ridurre gli assenti o le ore di assenza",
+    "Zu viele Stunden des Tages zu vertreten (%d, höchstens %d): weniger Abwesende oder Stunden angeben"_cp,
+    "Too many lessons to cover on the day (%d, at most %d): mark fewer absent teachers or hours"};
+
 enum SlotUse : std::uint8_t { kFree = 0, kStandby = 1, kTeaching = 2 };
 
 // A teacher named in the absences: not a calendar's pseudo-teacher nor a
@@ -88,6 +94,14 @@ bool named_teacher(int t) {
 // person, so not the stand-in an articulated group's lessons stand under
 // (the teacher behind it is away or covers, and is busy in its lessons).
 bool candidate_teacher(int t) { return named_teacher(t) && or_teacher_behind(t) == t; }
+
+// A teacher who may be called to cover: a person, not a fictitious teacher
+// ("+FCA", "+FCV": a post not yet given to anyone, or one half of a grouped
+// class split off under a name of its own), whom nobody answers to. His
+// lessons are placed and may still be marked away.
+bool can_cover(int t) {
+  return candidate_teacher(t) && !(g_eng_teachers[t].type_flags & kTeacherFca) && g_eng_teachers[t].fcv_flag == 0;
+}
 
 bool standby_lesson(int l) {
   return g_eng_lessons[l].standby_marker == 1 || or_is_standby_class(g_eng_lessons[l].class_index);
@@ -339,7 +353,7 @@ struct Day {
     int hour = g_eng_lessons[lesson].hour, class_index = g_eng_lessons[lesson].class_index;
     int best = -1;
     for (int t = 0; t < teachers; ++t) {
-      if (!candidate_teacher(t) || at(away, t, hour) || at(given, t, hour) || at(receives, t, hour)) continue;
+      if (!can_cover(t) || at(away, t, hour) || at(given, t, hour) || at(receives, t, hour)) continue;
       // Never in an hour the teacher's constraints close to him, not even
       // on a stand-by hour that was put there by hand.
       if (or_teacher_slot_closed(t, day, hour)) continue;
@@ -397,11 +411,25 @@ int teacher_by_name(const char* name) {
   return -1;
 }
 
-void compute(SubstitutionState& s) {
-  Day day(s.day - 1);
-  // The reception hours as last allocated; none when the file is missing.
+// The reception hours as last allocated; none when the file is missing.
+void read_reception_hours() {
   for (int t = 0; t < g_eng_school.teacher_count; ++t) g_eng_teachers[t].reset_marker = 255;
   or_read_reception_slots();
+}
+
+// The page shows each teacher's reception hour, so an hour in which he
+// covers nothing does not look free.
+void load_reception_hours(SubstitutionState& s) {
+  for (int i = 0; i < s.teacher_count; ++i) {
+    const EngineTeacher& x = g_eng_teachers[s.teacher_index[i]];
+    bool set = x.reset_marker < kDays && x.reception_hour < kHoursPerDay;
+    s.reception_day[i] = set ? x.reset_marker : 255;
+    s.reception_hour[i] = set ? x.reception_hour : 0;
+  }
+}
+
+void compute(SubstitutionState& s) {
+  Day day(s.day - 1);
   for (int t = 0; t < g_eng_school.teacher_count; ++t) {
     const EngineTeacher& x = g_eng_teachers[t];
     if (candidate_teacher(t) && x.reset_marker == day.day && x.reception_hour < kHoursPerDay)
@@ -427,7 +455,8 @@ void compute(SubstitutionState& s) {
     int absent = x.teacher >= 0 && Day::at(day.away, x.teacher, x.hour) ? x.teacher.get()
                                                                         : or_teacher_behind(x.teacher);
     bool first_away = absent >= 0 && Day::at(day.away, absent, x.hour);
-    bool second_present = second >= 0 && !Day::at(day.away, second, x.hour) && candidate_teacher(second);
+    // A fictitious second teacher holds no class.
+    bool second_present = second >= 0 && !Day::at(day.away, second, x.hour) && can_cover(second);
     if (first_away && !second_present) needs.push_back({x.hour, x.class_index, absent, l});
   }
   std::sort(needs.begin(), needs.end(), [](const Need& a, const Need& b) {
@@ -435,8 +464,14 @@ void compute(SubstitutionState& s) {
     return std::strcmp(or_class_display_name(a.class_index), or_class_display_name(b.class_index)) < 0;
   });
   s.row_count = 0;
+  // Never a list cut short: a lesson left out of it would stand without a
+  // teacher and without a line saying so.
+  if (needs.size() > static_cast<std::size_t>(kMaxSubstitutionRows)) {
+    char text[200];
+    std::snprintf(text, sizeof text, or_pick_text(kTooManyNeeds), static_cast<int>(needs.size()), kMaxSubstitutionRows);
+    or_raise_impossible(text);
+  }
   for (const Need& n : needs) {
-    if (s.row_count >= kMaxSubstitutionRows) break;
     SubstitutionRow& r = s.rows[s.row_count++];
     std::memset(&r, 0, sizeof r);
     r.hour = n.hour;
@@ -474,6 +509,8 @@ void or_run_substitutions(int mode) {
   if (!found && mode == 0) or_raise_impossible(or_pick_text(kNoAbsences));
   SubstitutionState& s = g_substitution_state;
   load_school_names(s);
+  read_reception_hours();
+  load_reception_hours(s);
   or_clear_substitution_day();
   if (found) {
     s.day = content.day;

@@ -38,6 +38,9 @@ const char* const kKinds[3][3] = {{"SCOPERTA", "NICHT VERTRETEN", "UNCOVERED"},
                                   {"Disposizione", "Verfügung"_cp, "Stand-by"},
                                   {"Docente della classe", "Lehrer der Klasse", "Class teacher"}};
 const char* const kUncoveredCount[3] = {"Ore scoperte: %d", "Nicht vertretene Stunden: %d", "Uncovered hours: %d"};
+const char* const kNothingToCover[3] = {"Nessuna lezione da sostituire nelle ore di assenza indicate",
+                                        "Keine Stunde in den angegebenen Stunden der Abwesenheit zu vertreten",
+                                        "No lesson to cover in the hours of absence marked"};
 const char* const kDay[3] = {"Giorno: %s", "Tag: %s", "Day: %s"};
 
 std::string rule(std::size_t width) { return std::string(width, '-') + "\n"; }
@@ -59,8 +62,18 @@ void write_report(const char* const title[3], const std::string& body) {
   or_convert_report_to_rtf(path.c_str(), 8, 0, 0);
 }
 
-std::string day_line(const SubstitutionState& s) {
-  return format(or_pick_text(kDay), s.day_names[s.computed_day - 1]) + "\n\n";
+// A line of text across the table, closed by its separator so that the
+// printed (RTF) form keeps it as a row of its own: a line without one is
+// left out of it, and a sheet of covers must say its day and what stays
+// uncovered.
+std::string text_row(const std::string& text, std::size_t width) {
+  std::string row = text;
+  if (row.size() + 1 < width) row.resize(width - 1, ' ');
+  return row + "|\n";
+}
+
+std::string day_line(const SubstitutionState& s, std::size_t width) {
+  return text_row(format(or_pick_text(kDay), s.day_names[s.computed_day - 1]), width) + "\n";
 }
 
 }  // namespace
@@ -75,7 +88,7 @@ void or_write_substitution_reports() {
   const char* row_format = "%-6s|%-20.20s|%-20.20s|%-20.20s|%-20.20s|";
   std::string header = format(row_format, or_pick_text(kHour), or_pick_text(kClass), or_pick_text(kAbsent),
                               or_pick_text(kSubstitute), or_pick_text(kHow));
-  std::string body = day_line(s) + rule(header.size()) + header + "\n" + rule(header.size());
+  std::string body = day_line(s, header.size()) + rule(header.size()) + header + "\n" + rule(header.size());
   int uncovered = 0;
   for (int i = 0; i < s.row_count; ++i) {
     const SubstitutionRow& r = s.rows[i];
@@ -85,13 +98,14 @@ void or_write_substitution_reports() {
                    kind == kUncovered ? "" : r.substitute, or_pick_text(kKinds[kind])) +
             "\n";
   }
-  body += rule(header.size()) + format(or_pick_text(kUncoveredCount), uncovered) + "\n";
+  if (s.row_count == 0) body += text_row(or_pick_text(kNothingToCover), header.size());
+  body += rule(header.size()) + text_row(format(or_pick_text(kUncoveredCount), uncovered), header.size());
   write_report(kByHourTitle, body);
 
   const char* teacher_format = "%-20.20s|%-6s|%-20.20s|%-20.20s|";
   header = format(teacher_format, or_pick_text(kSubstitute), or_pick_text(kHour), or_pick_text(kClass),
                   or_pick_text(kAbsent));
-  body = day_line(s) + rule(header.size()) + header + "\n" + rule(header.size());
+  body = day_line(s, header.size()) + rule(header.size()) + header + "\n" + rule(header.size());
   std::vector<const SubstitutionRow*> covered;
   for (int i = 0; i < s.row_count; ++i)
     if (s.rows[i].kind != kUncovered) covered.push_back(&s.rows[i]);

@@ -14,9 +14,12 @@
 
 inline constexpr int kMaxAbsenceReasons = 40;
 inline constexpr int kMaxAbsentTeachers = 100;   // a school's whole staff is rarely away on one day
-inline constexpr int kMaxSubstitutionRows = 600; // absent teachers' lessons of one day, 12 hours each
 inline constexpr int kMaxSubstitutionTeachers = 500;  // the model's teacher limit
 inline constexpr int kAbsenceHours = 12;
+// A teacher gives one lesson an hour, so a day holds at most one lesson to
+// cover per absent teacher and hour: a strike of the most absent teachers on
+// a long day fits whole.
+inline constexpr int kMaxSubstitutionRows = kMaxAbsentTeachers * kAbsenceHours;
 
 struct AbsentTeacher {
   char name[21];
@@ -45,6 +48,10 @@ struct SubstitutionState {
   std::int32_t teacher_count;
   char teachers[kMaxSubstitutionTeachers][21];
   std::int32_t teacher_index[kMaxSubstitutionTeachers];  // engine teacher of each name
+  // Each listed teacher's reception hour ("ricevi.txt"), in which he covers
+  // nothing: its day (0-based, 255 none) and hour.
+  std::uint8_t reception_day[kMaxSubstitutionTeachers];
+  std::uint8_t reception_hour[kMaxSubstitutionTeachers];
   // The day worked on, 1-based; 0 while nothing was loaded or chosen.
   std::int32_t day;
   std::int32_t absent_count;

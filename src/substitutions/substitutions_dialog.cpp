@@ -36,8 +36,14 @@ const MlText kNotRecorded = {
     "Die Änderungen der Abwesenden wurden nicht in assenze.txt gespeichert. Trotzdem schließen und die Änderungen "
     "verlieren?"_cp,
     "The changes to the absent teachers were not saved in assenze.txt. Close anyway, losing the changes?"};
+const MlText kReceptionCode = {"Ric", "Spr", "Rec"};
 const MlText kHourWord = {"Ora", "Std.", "Hour"};
 const MlText kHoursWord = {"ore", "Std.", "hours"};
+// A day computed with nothing to cover says so: an empty list would look
+// like a day not computed at all.
+const MlText kNothingToCover = {"Nessuna lezione da sostituire nelle ore di assenza indicate",
+                                "Keine Stunde in den angegebenen Stunden der Abwesenheit zu vertreten",
+                                "No lesson to cover in the hours of absence marked"};
 const MlText kUncoveredText = {"SCOPERTA", "NICHT VERTRETEN", "UNCOVERED"};
 const MlText kStandby = {"Disposizione", "Verfügung"_cp, "Stand-by"};
 const MlText kClassTeacher = {"Docente della classe", "Lehrer der Klasse", "Class teacher"};
@@ -189,7 +195,7 @@ void Cmenu_sost::OnDayChosen() {
 }
 
 // Each row: the name, then hour by hour the day's cell code ("1:x 2:Dis
-// 3:-": a lesson, a stand-by hour, free).
+// 3:Ric 4:-": a lesson, a stand-by hour, the reception hour, free).
 void Cmenu_sost::ShowTeachers() {
   m_teachers.ResetContent();
   const SubstitutionState& s = state();
@@ -201,6 +207,7 @@ void Cmenu_sost::ShowTeachers() {
       std::string shown = code;
       shown.erase(0, shown.find_first_not_of(' '));
       shown.erase(shown.find_last_not_of(' ') + 1);
+      if (shown.empty() && s.reception_day[i] == s.day - 1 && s.reception_hour[i] == h) shown = kReceptionCode.Get();
       row += " " + std::to_string(h + 1) + ":" + (shown.empty() ? "-" : shown);
     }
     m_teachers.AddString(row);
@@ -226,6 +233,7 @@ void Cmenu_sost::ShowResults() {
   m_results.ResetContent();
   const SubstitutionState& s = state();
   if (s.computed_day != s.day) return;
+  if (s.row_count == 0) m_results.AddString(kNothingToCover.Get());
   for (int i = 0; i < s.row_count; ++i) {
     const SubstitutionRow& r = s.rows[i];
     char row[200];

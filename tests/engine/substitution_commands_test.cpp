@@ -143,6 +143,8 @@ TEST_F(SubstitutionCommands, EveryAbsentLessonHasItsRowAndTheReportsNameTheSubst
     bool header = true;
     for (std::string line; std::getline(text, line);) {
       if (line.find('|') == std::string::npos) continue;
+      // The day and the count are rows of text across the table.
+      if (line.rfind("Giorno: ", 0) == 0 || line.rfind("Ore scoperte: ", 0) == 0) continue;
       if (!header) lines.push_back(line);
       header = false;
     }

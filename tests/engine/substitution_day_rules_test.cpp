@@ -283,7 +283,10 @@ TEST_F(SubstitutionDayRules, BothReportsHoldEveryRowInEachLanguage) {
     std::string header = pad(w.hour, 6) + "|" + pad(w.klass, 20) + "|" + pad(w.absent, 20) + "|" + pad(w.substitute, 20) +
                          "|" + pad(w.how, 20) + "|";
     std::string rule = std::string(header.size(), '-') + "\n";
-    std::string day = std::string(w.day) + s.day_names[2] + "\n\n";
+    // The day and the count are rows of their own, closed by a separator,
+    // so the printed form keeps them.
+    auto text_row = [](const std::string& text, std::size_t width) { return pad(text, width - 1) + "|\n"; };
+    std::string day = text_row(std::string(w.day) + s.day_names[2], header.size()) + "\n";
     std::string by_hour = day + rule + header + "\n" + rule;
     int uncovered = 0;
     std::vector<const SubstitutionRow*> covered;
@@ -296,19 +299,25 @@ TEST_F(SubstitutionDayRules, BothReportsHoldEveryRowInEachLanguage) {
       if (r.kind == kUncovered) ++uncovered;
       else covered.push_back(&r);
     }
-    by_hour += rule + w.count + std::to_string(uncovered) + "\n";
+    by_hour += rule + text_row(w.count + std::to_string(uncovered), header.size());
     EXPECT_EQ(engine_test::read_file(school_.file(std::string("Sostituzioni/") + w.by_hour + ".txt")), by_hour);
+    std::string hour_rtf = engine_test::read_file(school_.file(std::string("Sostituzioni/") + w.by_hour + ".rtf"));
+    EXPECT_TRUE(orario_test::contains(hour_rtf, w.count + std::to_string(uncovered))) << "the printed count";
+    EXPECT_TRUE(orario_test::contains(hour_rtf, w.day)) << "the printed day";
     std::stable_sort(covered.begin(), covered.end(), [](const SubstitutionRow* a, const SubstitutionRow* b) {
       return std::strcmp(a->substitute, b->substitute) < 0;
     });
     header = pad(w.substitute, 20) + "|" + pad(w.hour, 6) + "|" + pad(w.klass, 20) + "|" + pad(w.absent, 20) + "|";
     rule = std::string(header.size(), '-') + "\n";
-    std::string by_teacher = day + rule + header + "\n" + rule;
+    std::string by_teacher = text_row(std::string(w.day) + s.day_names[2], header.size()) + "\n" + rule + header + "\n" + rule;
     for (const SubstitutionRow* r : covered)
       by_teacher += pad(r->substitute, 20) + "|" + pad(std::to_string(r->hour + 1), 6) + "|" + pad(r->class_name, 20) +
                     "|" + pad(r->absent, 20) + "|\n";
     by_teacher += rule;
     EXPECT_EQ(engine_test::read_file(school_.file(std::string("Sostituzioni/") + w.by_teacher + ".txt")), by_teacher);
+    EXPECT_TRUE(orario_test::contains(
+        engine_test::read_file(school_.file(std::string("Sostituzioni/") + w.by_teacher + ".rtf")), w.day))
+        << "the printed day";
     EXPECT_TRUE(orario_test::contains(
         engine_test::read_file(school_.file(std::string("Sostituzioni/") + w.by_hour + ".rtf")), "{\\rtf"));
   }

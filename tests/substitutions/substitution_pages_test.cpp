@@ -244,6 +244,71 @@ TEST_F(ComputedSchoolProgram, TheResultsSayWhoCoversEachHourAndHow) {
   }
 }
 
+// A teacher away on his free day (MARINO, Wednesday) leaves nothing to
+// cover: the list says so rather than stay empty as before computing, and
+// so does the printed report.
+TEST_F(ComputedSchoolProgram, ADayWithNothingToCoverSaysSo) {
+  std::vector<std::string> before, after;
+  Run([&] {
+    ui.OnNextModal([&](Dialog& d) {
+      ASSERT_TRUE(ui.Select(d, S::kDayId, 2));
+      ASSERT_TRUE(ui.Select(d, S::kTeachersId, row_starting(d, S::kTeachersId, "MARINO  ")));
+      ui.Click(d, S::kMarkId);
+      before = rows_of(d, S::kResultsId);
+      ui.Click(d, S::kComputeId);
+      after = rows_of(d, S::kResultsId);
+      ui.Click(d, S::kPrintId);
+      ui.Click(d, kIdCancel);
+    });
+    ui.Click(g_home_page, CPlenixDlg::kSubstitutions);
+  });
+  EXPECT_TRUE(before.empty());
+  EXPECT_EQ(after, std::vector<std::string>{"Nessuna lezione da sostituire nelle ore di assenza indicate"});
+  std::string report = substitution_test::read_file(school_ / "Sostituzioni" / "Sostituzioni.txt");
+  EXPECT_NE(report.find("-\nNessuna lezione da sostituire nelle ore di assenza indicate "), std::string::npos) << report;
+  EXPECT_NE(report.find("Ore scoperte: 0 "), std::string::npos) << report;
+  // The printed form says it too, with the day.
+  std::string printed = substitution_test::read_file(school_ / "Sostituzioni" / "Sostituzioni.rtf");
+  for (const char* text : {"Giorno: Mercoled", "Nessuna lezione da sostituire nelle ore di assenza indicate", "Ore scoperte: 0"})
+    EXPECT_NE(printed.find(text), std::string::npos) << text;
+}
+
+// Each teacher's reception hour ("ricevi.txt": index|name|day|hour|...) is
+// named in his row of the day, where it looked free before, though nobody
+// is ever given a cover in it.
+TEST_F(ComputedSchoolProgram, TheTeachersRowNamesHisReceptionHour) {
+  std::vector<std::pair<std::string, std::pair<int, int>>> receptions;  // name, (day, hour)
+  std::string plain = unscrambled(school_ / "ricevi.txt");
+  for (std::size_t at = 0; at < plain.size();) {
+    std::size_t end = plain.find('\n', at);
+    std::string line = plain.substr(at, end - at);
+    at = end == std::string::npos ? plain.size() : end + 1;
+    std::vector<std::string> f;
+    for (std::size_t p = 0, q; (q = line.find('|', p)) != std::string::npos; p = q + 1) f.push_back(line.substr(p, q - p));
+    if (f.size() >= 4 && std::stoi(f[2]) < 7) receptions.push_back({f[1], {std::stoi(f[2]), std::stoi(f[3])}});
+  }
+  ASSERT_FALSE(receptions.empty()) << plain;
+  std::vector<std::string> rows;
+  Run([&] {
+    ui.OnNextModal([&](Dialog& d) {
+      for (const auto& [name, slot] : receptions) {
+        ASSERT_TRUE(ui.Select(d, S::kDayId, slot.first)) << name;
+        int row = row_starting(d, S::kTeachersId, name + "  ");
+        ASSERT_GE(row, 0) << name;
+        rows.push_back(rows_of(d, S::kTeachersId)[static_cast<std::size_t>(row)]);
+      }
+      ui.Click(d, kIdCancel);
+    });
+    ui.Click(g_home_page, CPlenixDlg::kSubstitutions);
+  });
+  ASSERT_EQ(rows.size(), receptions.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    std::string code = " " + std::to_string(receptions[i].second.second + 1) + ":Ric";
+    EXPECT_NE((rows[i] + " ").find(code + " "), std::string::npos) << rows[i] << " day " << receptions[i].second.first;
+    EXPECT_EQ(rows[i].find(":Ric", rows[i].find(code) + code.size()), std::string::npos) << "one reception hour: " << rows[i];
+  }
+}
+
 // A damaged absences file: the engine's message, no dialog, the file as it was.
 TEST_F(ComputedSchoolProgram, DamagedAbsencesFileIsShownAndKept) {
   write(school_ / "assenze.txt", "GIORNO:1\nASSENTE:ROSSI|Malattia|1x1\n");

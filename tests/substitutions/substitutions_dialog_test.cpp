@@ -498,7 +498,7 @@ TEST_F(ShortDayDialog, EachTeachersRowNamesTheDaysHoursCodeByCode) {
     for (int day = 0; day < 3; ++day) {
       ASSERT_TRUE(ui.Select(d, S::kDayId, day));
       std::string pattern = "(ROSSI|BIANCHI|VERDI)  ";
-      for (int h = 1; h <= hours[day]; ++h) pattern += " " + std::to_string(h) + ":(x|Dis|-)";
+      for (int h = 1; h <= hours[day]; ++h) pattern += " " + std::to_string(h) + ":(x|Dis|Ric|-)";
       std::vector<std::string> rows = rows_of(d, S::kTeachersId);
       ASSERT_EQ(rows.size(), 3u) << day;
       int lessons = 0;
