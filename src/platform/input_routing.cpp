@@ -54,6 +54,10 @@ bool input_mouse(Window& top, std::uint32_t message, Point client, unsigned mods
   }
   Window* target = top.ChildFromPoint(client);
   if (Window* captured = Window::GetCapture(); captured && captured->GetTopLevel() == &top) target = captured;
+  // The wheel over a disabled control scrolls what holds it: a greyed field
+  // on a page is no reason for the page not to scroll.
+  if (message == kMsgMouseWheel)
+    while (target != &top && target->GetParent() && !target->IsEnabledWithAncestors()) target = target->GetParent();
   if (!input_allowed(*target)) return false;
   Point local = target->ScreenToClient(top.ClientToScreen(client));
   return target->PostMessage(message, mods, make_point_param(local));

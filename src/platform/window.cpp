@@ -394,6 +394,13 @@ bool Window::SetWindowPos(const Window* insert_after, int x, int y, int cx, int 
 
 // Over its owner, but on the screen: an owner dragged partly off the screen
 // or standing at its edge would otherwise take half the box out of reach.
+void Window::OnMouseWheel(int delta, Point p) {
+  Window* parent = GetParent();
+  if (!parent || !parent->IsWindow()) return;
+  Point at = parent->ScreenToClient(ClientToScreen(p));
+  parent->SendMessage(kMsgMouseWheel, WParam(std::uint16_t(std::int16_t(delta))) << 16, make_point_param(at));
+}
+
 void Window::CenterWindow() {
   if (!IsWindow() || parent_) return;
   Rect around = owner_ && owner_->IsWindow() ? owner_->GetWindowRect() : backend().WorkArea();

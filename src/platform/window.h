@@ -273,7 +273,10 @@ class Window {
   virtual void OnRButtonDown(Point p, unsigned mods) {}
   virtual void OnRButtonUp(Point p, unsigned mods) {}
   virtual void OnMouseMove(Point p, unsigned mods) {}
-  virtual void OnMouseWheel(int delta, Point p) {}
+  // A window that does not scroll by the wheel hands it to its parent (as
+  // the system's default handling does), so the wheel over a page's static
+  // text or button scrolls whatever holds the page.
+  virtual void OnMouseWheel(int delta, Point p);
   virtual void OnClose() { DestroyWindow(); }
   virtual void OnSysCommand(WParam command, LParam l) {}
   virtual void OnSetText() {}

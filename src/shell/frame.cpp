@@ -275,6 +275,15 @@ void CAlfaDlg::GrowForPage(int template_id) {
   MoveWindow(Rect{with_room, y, with_room + w, y + h});
 }
 
+void CAlfaDlg::OnMouseWheel(int delta, Point) {
+  for (int axis : {1, 0}) {
+    PageScrollBar& bar = m_page_bars[axis];
+    if (!bar.IsWindow() || !bar.IsWindowVisible()) continue;
+    bar.SendMessage(kMsgMouseWheel, WParam(std::uint16_t(std::int16_t(delta))) << 16, 0);
+    return;
+  }
+}
+
 // Where the page goes: the page area, or, for a page larger than the area,
 // the page's own size moved by the scroll offsets, with the bars that move it.
 void CAlfaDlg::PlacePage() {

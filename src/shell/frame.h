@@ -206,6 +206,10 @@ class CAlfaDlg : public CResizableDialog {
   void OnClose() override;
   void OnDestroy() override;
   void OnSysCommand(kt::ui::WParam command, kt::ui::LParam l) override;
+  // The wheel over a page larger than its area, wherever no list or field
+  // of the page scrolls by it, scrolls the page (down, or across when only
+  // across is needed), as over the page bar itself.
+  void OnMouseWheel(int delta, kt::ui::Point p) override;
 
  private:
   // Closes the page (which may refuse: the user stays to review unsaved

@@ -3,7 +3,8 @@
 // answers: 1 save, 2 discard (read the files again), 3 stay on the page.
 // One button also switches on saving without asking for the rest of the
 // program run (g_autosave_this_run, never stored); from then on the prompt
-// answers 1 at once without being shown. Enter and Esc do nothing.
+// answers 1 at once without being shown. Enter and Esc do nothing; the
+// window manager's close box answers 3.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +41,10 @@ class CDaticambia : public CDialogML {
   bool PreTranslateMessage(kt::ui::Message& m) override;
   void OnOK() override {}
   void OnCancel() override {}
+  // The window manager's close box is the user's way out of a question on
+  // Linux: it answers as the button that keeps everything (stay on the
+  // page, the edits kept), never as one that saves or drops them.
+  void OnClose() override { EndDialog(3); }
 
  private:
   CStaticML m_text;

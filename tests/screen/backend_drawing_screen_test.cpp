@@ -5,7 +5,8 @@
 // and the images drawn by name (each step group's badge colour at its
 // bounds, the help, menu and service signs, the timetable icon) or loaded
 // from a picture file, at its own size or scaled. Then the mouse and keys
-// the window turns into the core's input: right and double clicks, the
+// the window turns into the core's input: right and double clicks (within
+// the double-click time), the
 // wheel's notches, the middle button ignored, typed characters,
 // Backspace and Enter; the title, place and state the core gives the window,
 // the program's icon, a borderless dialog, a window shown minimised from the
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
@@ -352,6 +354,28 @@ TEST_F(BackendOnScreen, TheWindowFollowsTheCoresTitlePlaceAndState) {
     return text;
   };
   EXPECT_TRUE(pump_until([&] { return title() == "Orario definitivo \xC3\xA8 pronto"; })) << title();
+  // The older name and icon name (what task bars, pagers and window lists
+  // that do not read the UTF-8 one show) say the same, in their own
+  // encoding: UTF-8 bytes there would read "\xC3\x83\xC2\xA8" for the accent.
+  auto legacy = [&](Atom which) {
+    XTextProperty prop{};
+    std::string text;
+    if (!XGetTextProperty(x_, xid, &prop, which)) return text;
+    char** list = nullptr;
+    int count = 0;
+    if (Xutf8TextPropertyToTextList(x_, &prop, &list, &count) >= Success && list && count > 0) text = list[0];
+    if (list) XFreeStringList(list);
+    if (prop.value) XFree(prop.value);
+    return text;
+  };
+  EXPECT_EQ(legacy(XA_WM_NAME), "Orario definitivo \xC3\xA8 pronto");
+  EXPECT_EQ(legacy(XA_WM_ICON_NAME), "Orario definitivo \xC3\xA8 pronto");
+  // A title past Latin-1 (a dash, a euro sign) still reads right.
+  canvas.SetWindowText("Quota \x80 5 \x96 Niccol\xF2");
+  EXPECT_TRUE(pump_until([&] { return title() == "Quota \xE2\x82\xAC 5 \xE2\x80\x93 Niccol\xC3\xB2"; })) << title();
+  EXPECT_TRUE(pump_until([&] { return legacy(XA_WM_NAME) == "Quota \xE2\x82\xAC 5 \xE2\x80\x93 Niccol\xC3\xB2"; }))
+      << legacy(XA_WM_NAME);
+  canvas.SetWindowText("Orario definitivo \xE8 pronto");
 
   auto where = [&] {
     int x = 0, y = 0;
@@ -515,6 +539,20 @@ TEST_F(BackendOnScreen, MouseAndKeysBecomeTheCoresInput) {
   EXPECT_EQ(canvas.mouse[5].first, kMsgLButtonUp);
   EXPECT_EQ(canvas.mouse[6].first, kMsgLButtonDblClk);
   EXPECT_EQ(canvas.mouse.size(), 8u);
+
+  // Two presses in one place are a double click only when the second comes
+  // within the desktop's double-click time (400 ms, as GTK and Qt count):
+  // two deliberate clicks 600 ms apart on a row are two clicks, not the
+  // double click that opens it.
+  canvas.mouse.clear();
+  const Time t0 = 5000000;
+  x_button(x_, xid, at, root, Button1, 0, t0);
+  x_button(x_, xid, at, root, Button1, 0, t0 + 600);
+  ASSERT_TRUE(reached(4));
+  EXPECT_EQ(canvas.mouse[2].first, kMsgLButtonDown) << "600 ms after the first press";
+  x_button(x_, xid, at, root, Button1, 0, t0 + 900);
+  ASSERT_TRUE(reached(6));
+  EXPECT_EQ(canvas.mouse[4].first, kMsgLButtonDblClk) << "300 ms after the press before";
 
   canvas.SetFocus();
   for (KeySym k : {KeySym(XK_a), KeySym(XK_BackSpace), KeySym(XK_Return), KeySym(XK_space), KeySym(XK_z)})

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "desktop_wiring.h"
 #include "platform/controls/list_view.h"
@@ -357,6 +358,58 @@ TEST_F(FrameOnScreen, TheSectionButtonsAnswerAfterALanguageASchoolAndTheSubstitu
   screen::x_key(x_, native_window(g_frame), XK_space);
   ASSERT_TRUE(pump_until([&] { return keyboard_menu.done; }));
   EXPECT_EQ(menu.TopLeft(), (Point{button.left, button.bottom}));
+}
+
+// The frame runs modally from the program's start to its end, with no owner:
+// for the window manager it is the program's main window, not a dialog. It
+// is not typed as a dialog nor transient for anything, its Motif hints (when
+// it has any) do not take away the minimise, and the window manager
+// minimises it when asked.
+TEST_F(FrameOnScreen, TheModalFrameIsAMainWindowThatCanBeMinimised) {
+  if (!started_) return;
+  ASSERT_TRUE(og_set_current_folder("\\KestrinTempusDati\\piccola"));
+  constexpr unsigned long kFunctions = 1, kDecorations = 2, kFuncAll = 1, kFuncMinimise = 8, kDecorAll = 1,
+                          kDecorMinimise = 32;
+  std::vector<unsigned long> type, hints, transient;
+  unsigned long dialog_kind = XInternAtom(x_, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+  bool read = false, iconified = false;
+  ::Window xid = 0;
+  int waits = 0;
+  Stepper reading([&] {
+    if (!read) {
+      if (!g_frame.IsWindowVisible() || !native_window(g_frame)) return false;
+      xid = native_window(g_frame);
+      XSync(x_, False);
+      type = screen::property_words(x_, xid, "_NET_WM_WINDOW_TYPE");
+      hints = screen::property_words(x_, xid, "_MOTIF_WM_HINTS");
+      transient = screen::property_words(x_, xid, "WM_TRANSIENT_FOR");
+      read = true;
+      if (window_manager_running()) {
+        XIconifyWindow(x_, xid, DefaultScreen(x_));
+        XFlush(x_);
+      }
+      return false;
+    }
+    // The window manager takes the request in its own time (80 steps of 50
+    // ms at most, so a refusal ends the run too).
+    if (window_manager_running() && !iconified && ++waits < 80) {
+      XWindowAttributes a{};
+      XSync(x_, False);
+      if (XGetWindowAttributes(x_, xid, &a) && a.map_state == IsViewable) return false;
+      iconified = true;
+    }
+    g_frame.EndDialog(kIdCancel);
+    return true;
+  });
+  g_frame.DoModal();
+  ASSERT_TRUE(read);
+  EXPECT_TRUE(type.empty() || type[0] != dialog_kind) << "the main window is typed as a dialog";
+  EXPECT_TRUE(transient.empty() || transient[0] == 0) << "the main window is transient for another";
+  bool lists_functions = hints.size() >= 2 && (hints[0] & kFunctions) && !(hints[1] & kFuncAll);
+  EXPECT_FALSE(lists_functions && !(hints[1] & kFuncMinimise)) << "the main window may not be minimised";
+  bool lists_decorations = hints.size() >= 3 && (hints[0] & kDecorations) && !(hints[2] & kDecorAll);
+  EXPECT_FALSE(lists_decorations && !(hints[2] & kDecorMinimise)) << "the main window has no minimise button";
+  if (window_manager_running()) EXPECT_TRUE(iconified) << "the window manager minimised the frame";
 }
 
 }  // namespace

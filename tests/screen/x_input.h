@@ -17,8 +17,10 @@ namespace kt::ui::screen {
 
 // A press and release of a mouse button at p of window w (root_at: the
 // same point on the screen); button 4 and 5 are the wheel up and down.
-// `state`: the modifier keys held (ShiftMask ...).
-inline void x_button(Display* x, ::Window w, Point p, Point root_at, unsigned button = Button1, unsigned state = 0) {
+// `state`: the modifier keys held (ShiftMask ...); `time`: the server time
+// the press and release carry (0: none given).
+inline void x_button(Display* x, ::Window w, Point p, Point root_at, unsigned button = Button1, unsigned state = 0,
+                     Time time = 0) {
   for (int type : {ButtonPress, ButtonRelease}) {
     XEvent e{};
     e.xbutton.type = type;
@@ -32,6 +34,7 @@ inline void x_button(Display* x, ::Window w, Point p, Point root_at, unsigned bu
     e.xbutton.button = button;
     e.xbutton.state = state | (type == ButtonRelease && button == Button1 ? Button1Mask : 0);
     e.xbutton.same_screen = True;
+    e.xbutton.time = time;
     XSendEvent(x, w, False, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &e);
   }
   XFlush(x);

@@ -4,9 +4,13 @@
 // frame's page bars), and every column of every list on a page can be
 // scrolled into view. A scrolled page shows, and takes clicks, only in the
 // page area between the frame's buttons and bars.
+#include <functional>
 #include <string>
 
 #include "frame_test_support.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/list_box.h"
 #include "platform/controls/list_view.h"
 #include "platform/fltk/replay_plan.h"
 #include "shell/message_box.h"
@@ -136,6 +140,81 @@ TEST_F(FrameOnSmallScreen, AScrolledPageShowsOnlyInThePageArea) {
                 unsigned(std::uint16_t(std::int16_t(120))) << 16);
   ui.Pump();
   EXPECT_EQ(g_current_page->GetRectInParent().top, area.top);
+  ui.Problems();
+}
+
+// The wheel over the page itself (a caption, a check box, a one-line field,
+// a greyed control), not only over the frame's bar, scrolls a page taller
+// than the page area; over a list that scrolls by itself it scrolls the list
+// and leaves the page where it is.
+TEST_F(FrameOnSmallScreen, TheWheelOverThePageScrollsIt) {
+  EnterSchool();
+  OpenFrame();
+  bool tall = false;
+  for (int step = 0; step < 21 && !tall; ++step) {
+    alfadlg_go_to_page(kPageConfigMenu);
+    ASSERT_TRUE(ui.Click(*g_current_page, 2001 + step));
+    tall = page_bar_shown(1);
+  }
+  ASSERT_TRUE(tall) << "no configuration page is taller than the page area";
+  Rect area = g_frame.PageArea();
+  const unsigned down = unsigned(std::uint16_t(std::int16_t(-120))) << 16;
+  // Where a control of the given kind shows in the page area, in the frame's
+  // client coordinates; false when the page has none in sight.
+  auto find = [&](const std::function<bool(Window&)>& kind, Point& at) {
+    for (Window* c : g_current_page->Children()) {
+      if (!c->IsWindowVisible() || !kind(*c)) continue;
+      Rect r = g_frame.ScreenToClient(c->GetWindowRect()).Intersect(area);
+      if (r.Width() < 4 || r.Height() < 4) continue;
+      at = r.Center();
+      if (g_frame.ChildFromPoint(at) == c) return true;
+    }
+    return false;
+  };
+  auto is_list = [](Window& w) {
+    return dynamic_cast<ListView*>(&w) != nullptr || dynamic_cast<ListBox*>(&w) != nullptr;
+  };
+  auto multi_line = [](Window& w) { return dynamic_cast<Edit*>(&w) && (w.GetStyle() & kEsMultiLine); };
+  auto drop_list = [](Window& w) { return dynamic_cast<ComboBox*>(&w) != nullptr; };
+  int top = g_current_page->GetRectInParent().top;
+  Point at;
+  ASSERT_TRUE(find([&](Window& w) { return !is_list(w) && !multi_line(w) && !drop_list(w) && w.IsWindowEnabled(); },
+                   at))
+      << "no plain control in sight";
+  input_mouse(g_frame, kMsgMouseWheel, at, down);
+  ui.Pump();
+  int scrolled = g_current_page->GetRectInParent().top;
+  EXPECT_LT(scrolled, top) << "the wheel over control " << g_frame.ChildFromPoint(at)->GetDlgCtrlID()
+                           << " left the page where it was";
+
+  // Over a list with rows to scroll, the list scrolls and the page stays.
+  Point over_list;
+  if (find([&](Window& w) {
+        auto* list = dynamic_cast<ListView*>(&w);
+        return list && list->GetItemCount() > list->GetCountPerPage() + 2;
+      },
+           over_list)) {
+    auto* list = static_cast<ListView*>(g_frame.ChildFromPoint(over_list));
+    int first = list->GetTopIndex();
+    int page_top = g_current_page->GetRectInParent().top;
+    input_mouse(g_frame, kMsgMouseWheel, over_list, down);
+    ui.Pump();
+    EXPECT_GT(list->GetTopIndex(), first) << "the list scrolls";
+    EXPECT_EQ(g_current_page->GetRectInParent().top, page_top) << "the page stays";
+  }
+
+  // Back at the top (the wheel up over the frame's own background), then
+  // over a greyed control the page scrolls too.
+  for (int turn = 0; turn < 60; ++turn)
+    input_mouse(g_frame, kMsgMouseWheel, {area.left + 1, area.top - 2}, unsigned(std::uint16_t(120)) << 16);
+  ui.Pump();
+  EXPECT_EQ(g_current_page->GetRectInParent().top, top) << "the wheel up over the frame scrolls the page back";
+  Point greyed;
+  if (find([](Window& w) { return !w.IsWindowEnabled(); }, greyed)) {
+    input_mouse(g_frame, kMsgMouseWheel, greyed, down);
+    ui.Pump();
+    EXPECT_LT(g_current_page->GetRectInParent().top, top) << "the wheel over a greyed control";
+  }
   ui.Problems();
 }
 

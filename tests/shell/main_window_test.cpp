@@ -4,8 +4,8 @@
 //   any page, asking nothing when nothing would be lost; not while a box is
 //   up over the frame;
 // - with unsaved edits the page's unsaved-changes question comes first:
-//   staying keeps the program, the page and the edits; saving writes them
-//   and ends;
+//   staying keeps the program, the page and the edits (so does the
+//   question's own close box); saving writes them and ends;
 // - the title names the open school, and follows its description;
 // - during a computation the close asks first, No suggested: No keeps it
 //   running, Yes stops it as STOP does (the best timetable saved) and ends.
@@ -145,6 +145,34 @@ TEST_F(MainWindow, UnsavedEditsAreAskedAboutAndStayingKeepsThem) {
   for (std::uint32_t i = 0; i < g_ui_structure.subject_count && i < kUiMaxSubjects; ++i)
     found = found || std::string(g_ui_structure.subjects[i].name) == "PROVA CHIUSURA";
   EXPECT_TRUE(found);
+}
+
+// The question's own close box (the window manager's) is the way out a
+// Linux user takes: it answers as "stay", so neither the program nor the
+// edit is lost, and the question does not stay on the screen unanswerable.
+TEST_F(MainWindow, TheQuestionsCloseBoxKeepsTheProgramAndTheEdit) {
+  fs::path school = School("piccola");
+  const std::string before = read(school / "scuola1.txt");
+  Run([&] {
+    Cmaterie& page = EditSubjects();
+    bool closed_by_its_box = false;
+    ui.OnNextModal([&](Dialog& d) {
+      asked_.push_back(d.template_id());
+      ui.Close(d);
+      closed_by_its_box = !d.IsWindow() || !d.IsWindowVisible();
+      if (!closed_by_its_box) ui.Click(d, CDaticambia::kStayId);
+    });
+    ui.Close(g_frame);
+    ASSERT_EQ(asked_, std::vector<int>{CDaticambia::kTemplate});
+    EXPECT_TRUE(closed_by_its_box) << "the close box left the question open";
+    EXPECT_TRUE(g_frame.IsWindow()) << "the program stayed";
+    EXPECT_EQ(g_current_page, &page);
+    EXPECT_TRUE(og_school_changed()) << "the edit is kept";
+    EXPECT_EQ(read(school / "scuola1.txt"), before);
+    Answer(CDaticambia::kDiscardId);
+    ui.Close(g_frame);
+  });
+  EXPECT_EQ(read(school / "scuola1.txt"), before);
 }
 
 TEST_F(MainWindow, TheTitleNamesTheOpenSchool) {

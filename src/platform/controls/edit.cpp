@@ -79,6 +79,7 @@ void Edit::Changed() {
 
 void Edit::SetWindowText(std::string_view text) {
   Window::SetWindowText(text);
+  can_undo_ = typing_run_ = false;
   sel_start_ = sel_end_ = 0;
   first_line_ = 0;
   if (IsWindow()) Changed();
@@ -118,6 +119,36 @@ bool Edit::Type(std::string_view text) {
   }
   if (int(text.size()) > room) text = text.substr(0, std::size_t(room));
   ReplaceSel(text);
+  return true;
+}
+
+void Edit::NoteUndo(bool typing) {
+  if (!(typing && typing_run_ && can_undo_)) {
+    undo_text_ = GetWindowText();
+    undo_start_ = sel_start_;
+    undo_end_ = sel_end_;
+    can_undo_ = true;
+  }
+  typing_run_ = typing;
+}
+
+bool Edit::Undo() {
+  typing_run_ = false;
+  if (!can_undo_ || IsReadOnly()) return false;
+  std::string now = GetWindowText();
+  int start = sel_start_, end = sel_end_;
+  Window::SetWindowText(undo_text_);
+  int n = GetWindowTextLength();
+  sel_start_ = std::clamp(undo_start_, 0, n);
+  sel_end_ = std::clamp(undo_end_, 0, n);
+  // Undone again, the change comes back.
+  undo_text_ = std::move(now);
+  undo_start_ = start;
+  undo_end_ = end;
+  if (IsWindow()) {
+    Changed();
+    ShowCaret();
+  }
   return true;
 }
 
@@ -234,8 +265,9 @@ void Edit::SetLogText(std::string_view text) {
   if (IsWindow()) Changed();
 }
 
-void Edit::OnMouseWheel(int delta, Point) {
+void Edit::OnMouseWheel(int delta, Point p) {
   if (GetStyle() & kEsMultiLine) LineScroll(-delta / 120 * 3);
+  else Window::OnMouseWheel(delta, p);  // a one-line field has nothing to scroll
 }
 
 void Edit::Copy() const {
@@ -268,17 +300,24 @@ void Edit::OnChar(unsigned char ch, unsigned mods) {
   if (ch == '\b') {
     if (IsReadOnly()) return message_beep(kBeepSimple);
     if (sel_start_ == sel_end_ && sel_end_ > 0) sel_start_ = sel_end_ - 1;
-    if (sel_start_ != sel_end_) ReplaceSel("");
+    if (sel_start_ != sel_end_) {
+      NoteUndo(false);
+      ReplaceSel("");
+    }
     return;
   }
   if (ch == '\r') {
-    if ((GetStyle() & kEsMultiLine) && (GetStyle() & kEsWantReturn)) Type("\r\n");
+    if ((GetStyle() & kEsMultiLine) && (GetStyle() & kEsWantReturn)) {
+      if (!IsReadOnly()) NoteUndo(true);
+      Type("\r\n");
+    }
     return;
   }
   if (ch < 0x20) return;
   if ((GetStyle() & kEsNumber) && (ch < '0' || ch > '9')) return message_beep(kBeepSimple);
   if (GetStyle() & kEsUpperCase) ch = cp1252_upper(ch);
   char c = char(ch);
+  if (!IsReadOnly()) NoteUndo(true);
   Type(std::string_view(&c, 1));
 }
 
@@ -286,6 +325,7 @@ void Edit::OnKeyDown(int key, unsigned mods) {
   int n = GetWindowTextLength();
   bool shift = (mods & kModShift) != 0;
   auto move = [&](int to) {
+    typing_run_ = false;  // what is typed after a caret move is a change of its own
     to = std::clamp(to, 0, n);
     sel_end_ = to;
     if (!shift) sel_start_ = to;
@@ -303,8 +343,15 @@ void Edit::OnKeyDown(int key, unsigned mods) {
     switch (key) {
       case 'A': SetSel(0, -1); return;
       case 'C': Copy(); return;
-      case 'X': Cut(); return;
-      case 'V': Paste(); return;
+      case 'X':
+        if (!IsReadOnly() && a != b && !(GetStyle() & kEsPassword)) NoteUndo(false);
+        Cut();
+        return;
+      case 'V':
+        if (!IsReadOnly()) NoteUndo(false);
+        Paste();
+        return;
+      case 'Z': Undo(); return;
       case kVkLeft:
       case kVkRight:
       case kVkHome:
@@ -314,7 +361,10 @@ void Edit::OnKeyDown(int key, unsigned mods) {
         // The word before or after the caret goes (a selection alone, when there is one).
         if (IsReadOnly()) return message_beep(kBeepSimple);
         if (a == b) sel_end_ = key == kVkBack ? left() : right();
-        if (sel_start_ != sel_end_) ReplaceSel("");
+        if (sel_start_ != sel_end_) {
+          NoteUndo(false);
+          ReplaceSel("");
+        }
         ShowCaret();
         return;
       default: return;
@@ -374,13 +424,17 @@ void Edit::OnKeyDown(int key, unsigned mods) {
     case kVkDelete:
       if (IsReadOnly()) return message_beep(kBeepSimple);
       if (sel_start_ == sel_end_ && sel_end_ < n) sel_end_ = sel_start_ + 1;
-      if (sel_start_ != sel_end_) ReplaceSel("");
+      if (sel_start_ != sel_end_) {
+        NoteUndo(false);
+        ReplaceSel("");
+      }
       break;
     default: break;
   }
 }
 
 void Edit::OnLButtonDown(Point p, unsigned mods) {
+  typing_run_ = false;
   Rect bar = ScrollBarRect();
   if (bar.Width() > 0 && p.x >= bar.left) {
     // The bar moves the lines shown; the caret stays where it was.

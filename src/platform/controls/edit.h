@@ -73,6 +73,12 @@ class Edit : public Window {
   void Copy() const;
   void Cut();
   void Paste();
+  // Ctrl+Z: gives back the text and selection before the user's last change
+  // (a run of typed characters is one change), and a second Ctrl+Z the
+  // change again, as the system's fields do. A text the program sets leaves
+  // nothing to undo. False when there is nothing to give back.
+  bool Undo();
+  bool CanUndo() const { return can_undo_; }
 
   unsigned GetDlgCode(int key) const override;
   void OnPaint(DeviceContext& dc) override;
@@ -130,6 +136,14 @@ class Edit : public Window {
   static constexpr std::uint32_t kEdgeScrollMs = 50;
   bool edge_scrolling_ = false;
   Point drag_point_{};
+
+  // Keeps what Undo gives back before a change the user makes; `typing`:
+  // a typed character, which goes on the run of characters typed before it.
+  void NoteUndo(bool typing);
+  std::string undo_text_;
+  int undo_start_ = 0, undo_end_ = 0;
+  bool can_undo_ = false;
+  bool typing_run_ = false;
 
   int limit_ = kDefaultLimit;
   int sel_start_ = 0, sel_end_ = 0;

@@ -81,9 +81,14 @@ const Fl_RGB_Image& program_icon() {
 // size range, so this follows each. The type goes first: a window manager
 // that has the window already reads its type again when the hints (or the
 // owner) change. A borderless box has no frame to type or buttons to take away.
+// A modal window without an owner (the program's frame, which runs modally
+// from start to end) is the program's main window, not a dialog: it leaves
+// nothing disabled while minimised, and a window manager that takes the
+// dialog type or the missing minimise at their word would give the user a
+// main window that cannot be minimised.
 void keep_modal_dialog_on_screen(MirrorWindow& m, Window& w) {
   auto* dialog = dynamic_cast<Dialog*>(&w);
-  if (!m.shown() || !m.border() || !dialog || !dialog->IsModal()) return;
+  if (!m.shown() || !m.border() || !dialog || !dialog->IsModal() || !w.GetOwner()) return;
   Atom kind = XInternAtom(fl_display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
   XChangeProperty(fl_display, fl_xid(&m), XInternAtom(fl_display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
                   PropModeReplace, reinterpret_cast<unsigned char*>(&kind), 1);
@@ -121,6 +126,22 @@ void apply_size_range(MirrorWindow& m, Window& w) {
   int most_h = info.max_track_size.y > 0 ? std::max(least_h, info.max_track_size.y - frame_h) : 0;
   m.size_range(least_w, least_h, most_w, most_h);
   keep_modal_dialog_on_screen(m, w);
+}
+
+// The window's older name and icon name, which FLTK writes as STRING but
+// with the UTF-8 bytes of the title: a task bar, pager or window list that
+// reads them (not the UTF-8 _NET_WM_NAME) would show "NiccolÃ²" for
+// "Niccolò". Written again in their own encoding (Latin-1 as STRING, or
+// compound text for what Latin-1 cannot hold) after each time FLTK writes
+// them: when the window is mapped and when its title changes.
+void write_legacy_title(MirrorWindow& m) {
+  if (!m.shown()) return;
+  char* list[1] = {const_cast<char*>(m.label() ? m.label() : "")};
+  XTextProperty name{};
+  if (Xutf8TextListToTextProperty(fl_display, list, 1, XStdICCTextStyle, &name) < Success) return;
+  XSetWMName(fl_display, fl_xid(&m), &name);
+  XSetWMIconName(fl_display, fl_xid(&m), &name);
+  if (name.value) XFree(name.value);
 }
 
 // Asks the window manager to add or remove the maximised state of a shown
@@ -320,6 +341,7 @@ void FltkBackend::TopLevelShown(Window& w, bool show, bool activate) {
     m->show();
   }
   keep_modal_dialog_on_screen(*m, w);
+  write_legacy_title(*m);
   // A window mapped without activation asks the window manager not to give
   // it the keyboard (a user time of 0); one that would all the same is
   // refused once (MirrorWindow::handle), so the keys stay with the window
@@ -382,7 +404,10 @@ void FltkBackend::TopLevelZoomed(Window& w, bool zoomed) {
 }
 
 void FltkBackend::TopLevelTitled(Window& w) {
-  if (MirrorWindow* m = Find(w)) m->copy_label(cp1252_to_utf8(w.GetWindowText()).c_str());
+  MirrorWindow* m = Find(w);
+  if (!m) return;
+  m->copy_label(cp1252_to_utf8(w.GetWindowText()).c_str());
+  write_legacy_title(*m);
 }
 
 void FltkBackend::TopLevelActivated(Window& w) {

@@ -1,8 +1,9 @@
 // The real window that mirrors one top-level window of the core. It paints
 // the display list the backend rendered for it and turns FLTK events into
-// the core's input: mouse buttons (a second click in time is a double
-// click), moves, the wheel (120 per notch, up positive, carried in the high
-// word of the message's first parameter), keys and the characters they type
+// the core's input: mouse buttons (a second click within the desktop's
+// double-click time is a double click), moves, the wheel (120 per notch, up
+// positive, carried in the high word of the message's first parameter),
+// keys and the characters they type
 // (as 1252 bytes), activation, the window manager's close (the core's close
 // message: a dialog answers it as Cancel) and moves or resizes by the user.
 //
@@ -21,6 +22,23 @@
 namespace kt::ui {
 
 namespace {
+
+// The desktop's double-click time (GTK's and Qt's default): FLTK counts
+// presses up to about a second apart as one double click, so two
+// deliberate clicks on a row opened it.
+constexpr unsigned long kDoubleClickMs = 400;
+
+// Ends FLTK's count of quick presses when this press comes later than the
+// double-click time after the one before; every press of every window is
+// counted here, before the window or its native entry reads the count.
+void count_presses_by_desktop_time() {
+  static unsigned long last_press = 0;
+  static bool pressed_before = false;
+  unsigned long now = fl_event_time;
+  if (pressed_before && now - last_press > kDoubleClickMs) Fl::event_clicks(0);
+  last_press = now;
+  pressed_before = true;
+}
 
 void close_callback(Fl_Widget* widget, void*) {
   if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
@@ -78,6 +96,7 @@ int MirrorWindow::handle(int event) {
   Window* top = Window::FromHandle(core_);
   if (!top) return Fl_Double_Window::handle(event);
   bool in_overlay = overlay && overlay->visible() && Fl::event_inside(overlay);
+  if (event == FL_PUSH) count_presses_by_desktop_time();
   switch (event) {
     case FL_PUSH:
     case FL_RELEASE:
