@@ -13,6 +13,8 @@
 //   one before it set aside, and one the disk refuses leaves both as they
 //   were.
 #include <gtest/gtest.h>
+
+#include "computation_run.h"
 #include <signal.h>
 #include <sys/resource.h>
 
@@ -85,17 +87,8 @@ class DiskFaults : public TempRoot {
     alfadlg_go_to_page(kPageQuadro);
     ASSERT_EQ(g_current_page, &g_board);
   }
-  void Start(int technique) {
-    alfadlg_go_to_page(kPageMake);
-    ASSERT_EQ(g_current_page, &g_make_page);
-    ui.Select(g_make_page, C::kTechniqueId, technique);
-    ui.Click(g_make_page, C::kStartId);
-  }
-  void WaitEnd() {
-    g_engine_thread.Join();
-    ui.Advance(C::kTimerMs);
-    EXPECT_TRUE(g_make_page.Finished());
-  }
+  void Start(int technique) { board_test::start_computation(ui, technique); }
+  void WaitEnd() { board_test::wait_computation_end(ui); }
   std::string LastBox() { return ui.boxes().empty() ? "" : ui.boxes().back().texts.at(0); }
   static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
   TestDriver ui;

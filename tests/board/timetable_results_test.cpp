@@ -15,6 +15,8 @@
 //   program, before the processing menu was ever opened.
 #include <gtest/gtest.h>
 
+#include "computation_run.h"
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -61,17 +63,8 @@ class Results : public TempRoot {
     });
   }
   // The computation page with a technique started, reached by its page command.
-  void Start(int technique) {
-    alfadlg_go_to_page(kPageMake);
-    ASSERT_EQ(g_current_page, &g_make_page);
-    ui.Select(g_make_page, C::kTechniqueId, technique);
-    ui.Click(g_make_page, C::kStartId);
-  }
-  void WaitEnd() {
-    g_engine_thread.Join();
-    ui.Advance(C::kTimerMs);
-    EXPECT_TRUE(g_make_page.Finished());
-  }
+  void Start(int technique) { board_test::start_computation(ui, technique); }
+  void WaitEnd() { board_test::wait_computation_end(ui); }
   // Lets a page's timer follow the engine until `done` holds (bounded).
   bool Follow(const std::function<bool()>& done, std::uint32_t step) {
     return follow_engine(ui, done, step);
