@@ -218,10 +218,12 @@ void Cvidia::Refresh() {
   sel(kGroupSecondId, c.segrubi[1] >= 0 && c.segrubi[1] <= 11 ? c.segrubi[1] : 0);
   sel(kEarlyId, c.prela[0] >= 1 && c.prela[0] <= 12 ? c.prela[0] : 0);
   sel(kLateId, c.prela[1] >= 1 && c.prela[1] <= 12 ? c.prela[1] : 0);
-  bool rest = c.fercav[0] >= 2 && c.fercav[0] <= 11;
-  sel(kRestHourId, rest ? c.fercav[0] - 1 : 0);
-  sel(kRestFromId, c.fercav[1] >= 1 && c.fercav[1] <= 12 ? c.fercav[1] - 1 : -1);
-  sel(kRestToId, c.fercav[2] >= 1 && c.fercav[2] <= 12 ? c.fercav[2] - 1 : -1);
+  // The rest rule keeps hours as the engine reads them, counted from 0
+  // (the hour shown "2" is 1; 0 is no rule): each item's index.
+  bool rest = c.fercav[0] >= 1 && c.fercav[0] <= 10;
+  sel(kRestHourId, rest ? c.fercav[0] : 0);
+  sel(kRestFromId, c.fercav[1] >= 0 && c.fercav[1] <= 11 ? c.fercav[1] : -1);
+  sel(kRestToId, c.fercav[2] >= 0 && c.fercav[2] <= 11 ? c.fercav[2] : -1);
   Combo(kRestFromId).EnableWindow(rest);
   Combo(kRestToId).EnableWindow(rest);
   box(kDoubleStartId, c.dkif > 0 && (c.dkif & 1));
@@ -286,13 +288,13 @@ void Cvidia::OnCombo(int id) {
       if (s > 0 && s <= c.prela[0]) s = c.prela[0] + 1;
       c.prela[1] = std::int8_t(std::min(s, 12));
       break;
-    case kRestHourId: m_help.SetTextML(&kHelpRules); c.fercav[0] = std::int8_t(s == 0 ? 0 : s + 1); break;
+    case kRestHourId: m_help.SetTextML(&kHelpRules); c.fercav[0] = std::int8_t(s); break;
     case kRestFromId:
-      c.fercav[1] = std::int8_t(s + 1);
+      c.fercav[1] = std::int8_t(s);
       if (c.fercav[2] < c.fercav[1]) c.fercav[2] = c.fercav[1];
       break;
     case kRestToId:
-      c.fercav[2] = std::int8_t(s + 1);
+      c.fercav[2] = std::int8_t(s);
       if (c.fercav[1] > c.fercav[2]) c.fercav[1] = c.fercav[2];
       break;
     case kShortDayHoursId: m_help.SetTextML(&kHelpRules); c.pligi[1] = std::int8_t(s); break;

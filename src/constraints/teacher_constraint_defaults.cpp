@@ -140,9 +140,15 @@ void vipro_fill_defaults(UiTeacher& t, TeacherDefaults& d) {
 void vipro_strip_defaults(UiTeacher& t, const TeacherDefaults& d) {
   UiTeacherConstraints& c = t.personal;
   int insegna = c.insegna, presenza = c.presenza;
-  if (c.gmin == d.gmin) c.gmin = -1;
-  if (c.gmax == d.gmax) c.gmax = -1;
-  if (d.one_class && d.gmin == 1 && d.gmax == 1 && c.gmin == 2 && c.gmax == 2) c.gmin = c.gmax = -1;
+  // A teacher of one class whose table gives one day is shown, and given
+  // by the engine, two days: those are his defaults. One day chosen on the
+  // page is his own and stays (stripped, it would read back as two).
+  if (d.one_class && d.gmin == 1 && d.gmax == 1) {
+    if (c.gmin == 2 && c.gmax == 2) c.gmin = c.gmax = -1;
+  } else {
+    if (c.gmin == d.gmin) c.gmin = -1;
+    if (c.gmax == d.gmax) c.gmax = -1;
+  }
   if (c.insegnamin == d.insegnamin) c.insegnamin = -1;
   if (c.insegna == d.insegna) c.insegna = -1;
   if (c.presenza == d.presenza) c.presenza = -1;

@@ -288,6 +288,13 @@ void Cvipro::ShowTeacher() {
     m_no_gap[k].SetCheck(c.ovmnb[d] == 1 ? kBstChecked : kBstUnchecked);
     m_free_day[k].SetCheck(c.li[d] == 1 ? kBstChecked : kBstUnchecked);
     m_second_free_day[k].SetCheck(c.lialt[d] == 1 ? kBstChecked : kBstUnchecked);
+    // A day without lessons is free already: it offers nothing to tick, as
+    // its combos offer only "-". A tick a file brought there (or left from
+    // before the day lost its hours) stays clickable so that it can go.
+    bool lessons = m_shape.day_hours[d] > 0;
+    m_no_gap[k].EnableWindow(lessons || c.ovmnb[d] == 1);
+    m_free_day[k].EnableWindow(lessons || c.li[d] == 1);
+    m_second_free_day[k].EnableWindow(lessons || c.lialt[d] == 1);
   }
   m_consecutive.SetCheck(c.ignorapausa == 1 ? kBstChecked : kBstUnchecked);
   m_release.SetCheck(vipro_last_hours_released(c) ? kBstChecked : kBstUnchecked);

@@ -197,11 +197,13 @@ TEST_F(SpecialTeacherPage, EachChoiceWritesItsField) {
       {"latest before the earliest", V::kLateId, 2, times, {3, 4}},
       {"latest", V::kLateId, 6, times, {3, 6}},
       {"earliest past the latest", V::kEarlyId, 6, times, {6, 7}},
-      {"rest hour", V::kRestHourId, 3, rest, {4, -1, -1}},
-      {"rest from", V::kRestFromId, 4, rest, {4, 5, 5}},
-      {"rest to", V::kRestToId, 2, rest, {4, 3, 3}},
-      {"rest to after", V::kRestToId, 8, rest, {4, 3, 9}},
-      {"no rest hour", V::kRestHourId, 0, rest, {0, 3, 9}},
+      // The rest rule's hours are kept from 0, as the engine reads them:
+      // the item "4" (index 3) is 3.
+      {"rest hour", V::kRestHourId, 3, rest, {3, -1, -1}},
+      {"rest from", V::kRestFromId, 4, rest, {3, 4, 4}},
+      {"rest to", V::kRestToId, 2, rest, {3, 2, 2}},
+      {"rest to after", V::kRestToId, 8, rest, {3, 2, 8}},
+      {"no rest hour", V::kRestHourId, 0, rest, {0, 2, 8}},
       {"short day hours", V::kShortDayHoursId, 5, [](C c) { return std::vector<int>{c.pligi[1]}; }, {5}},
       {"priority", V::kPriorityId, 1, [](C c) { return std::vector<int>{c.tekgrado[0]}; }, {1}},
       {"lab break", V::kLabBreakId, -1, [](C c) { return std::vector<int>{c.paulab}; }, {1}},

@@ -167,10 +167,11 @@ TEST_F(SpecialTeacherPage, StoredChoicesAreShownOnOpening) {
     EXPECT_EQ(ui.IsChecked(page, V::kFridayId), c.tramox == 1) << k;
     EXPECT_EQ(ui.IsChecked(page, V::kShortDayId), c.short_day == 1) << k;
     EXPECT_EQ(selection(V::kShortDayHoursId), c.short_hours) << k;
-    bool rest = c.rest[0] >= 2;
-    EXPECT_EQ(selection(V::kRestHourId), rest ? c.rest[0] - 1 : 0) << k;
-    EXPECT_EQ(selection(V::kRestFromId), c.rest[1] >= 1 ? c.rest[1] - 1 : -1) << k;
-    EXPECT_EQ(selection(V::kRestToId), c.rest[2] >= 1 ? c.rest[2] - 1 : -1) << k;
+    // The rest rule's hours are kept from 0: each is its item's index.
+    bool rest = c.rest[0] >= 1 && c.rest[0] <= 10;
+    EXPECT_EQ(selection(V::kRestHourId), rest ? c.rest[0] : 0) << k;
+    EXPECT_EQ(selection(V::kRestFromId), c.rest[1] <= 11 ? c.rest[1] : -1) << k;
+    EXPECT_EQ(selection(V::kRestToId), c.rest[2] <= 11 ? c.rest[2] : -1) << k;
     EXPECT_EQ(ui.IsEnabled(page, V::kRestFromId), rest) << k;
     EXPECT_EQ(ui.IsEnabled(page, V::kRestToId), rest) << k;
     page.DestroyWindow();

@@ -1,0 +1,56 @@
+// The desktop program started as main() starts it on a copy of the small
+// sample school, driven in a process of its own: start-up installs the
+// program's pages and hooks for the rest of the process (the unsaved-changes
+// question among them), which the other tests of this program, each driving
+// one page alone, do not expect to find.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "fresh_process.h"
+#include "schooldata/school_file_lines.h"
+#include "shell/frame_test_support.h"
+
+namespace kt_constraints_test {
+
+class ProgramInItsOwnProcess : public kt_app_test::TempRoot {
+ protected:
+  void SetUp() override {
+    TempRoot::SetUp();
+    copy_example("piccola", "piccola");
+    write(data_root() / "plenixstatus.txt", "CURDIR:\\KestrinTempusDati\\piccola\n");
+  }
+  kt_app_test::fs::path School() const { return data_root() / "piccola"; }
+  // The sample's constraint line of a teacher replaced by `line`.
+  void SetLine(const std::string& teacher, const std::string& line) {
+    kt_app_test::fs::path file = School() / "scuola2.txt";
+    std::string text = read(file);
+    std::size_t at = text.find("V:\t" + teacher + "\t");
+    ASSERT_NE(at, std::string::npos) << teacher;
+    text.replace(at, text.find('\n', at) - at, line);
+    write(file, text);
+  }
+  // The saved constraint line of a teacher, in clear.
+  std::string SavedLine(const std::string& teacher) const {
+    std::string found, key = "V:\t" + teacher + "\t";
+    og_read_school_lines((School() / "scuola2.txt").string(), [&](const std::string& line) {
+      if (line.rfind(key, 0) == 0) found = line;
+      return true;
+    }, nullptr);
+    return found;
+  }
+  // Starts the program; `steps` run inside the frame, then Esc on the home
+  // page ends it.
+  void Run(const std::function<void()>& steps) {
+    KT_IN_FRESH_PROCESS({
+      kestrintempus_install();
+      kt_app_test::run_program(ui, steps);
+    });
+  }
+  kt::ui::TestDriver ui;
+};
+
+}  // namespace kt_constraints_test
