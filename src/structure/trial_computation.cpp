@@ -192,6 +192,19 @@ std::string formatted(const MlText& text, int value) {
 // The engine's message up to its terminator, never past the buffer.
 std::string engine_message() { return std::string(g_status.message, strnlen(g_status.message, kMessageSize)); }
 
+// The engine's message of a run that ended. A new timetable's run that
+// saved no week (it failed, or was stopped before its first whole week)
+// puts back the copy it replaced aside; a failure to do so is said under
+// the run's own message and makes the run a failure.
+std::string settle_run(std::int32_t* result) {
+  std::string message = engine_message();
+  if (or_settle_set_aside() < 0) {
+    message = message.empty() ? engine_message() : message + "\r\n" + engine_message();
+    if (*result == 0) *result = -1;
+  }
+  return message;
+}
+
 bool is_trial(EngineCommandCode code) {
   return code == EngineCommandCode::CalcTpro || code == EngineCommandCode::CalcTcla;
 }
@@ -433,13 +446,7 @@ void Cmake::Poll() {
   std::int32_t result = g_engine_thread.Join();
   // A computation's timetable: its state goes into the school's status bytes.
   if (is_computation(m_code)) og_record_timetable_state(or_timetable_state(result));
-  std::string message = engine_message();
-  // A new timetable's run that saved no week puts back the copy it replaced
-  // aside; a failure to do so is said under the run's own message.
-  if (or_settle_set_aside() < 0) {
-    message = message.empty() ? engine_message() : message + "\r\n" + engine_message();
-    if (result == 0) result = -1;
-  }
+  std::string message = settle_run(&result);
   bool stopped = false;
   for (int i = 0; i < g_status.history_count.load() && i < kRunHistorySize; ++i)
     stopped = stopped || g_status.history_codes[i] == kHistoryEndAfterStop;
@@ -557,9 +564,10 @@ void Cmake::StopAndWait(bool show) {
   m_running = 0;
   g_test_run = 0;
   g_status.test_name[0] = '\0';
+  std::string message = settle_run(&result);
   // The stopped computation saved its best timetable: its state counts.
   if (is_computation(m_code)) og_record_timetable_state(or_timetable_state(result));
-  if (!m_finished && show && IsWindow()) Finish(result, engine_message());
+  if (!m_finished && show && IsWindow()) Finish(result, message);
   // A take back's report run cut short with its window ends here: the next
   // run's result is its own.
   m_after_take_back = false;

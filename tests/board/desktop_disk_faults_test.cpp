@@ -82,8 +82,10 @@ class DiskFaults : public TempRoot {
     run_program(ui, steps);
   }
   void OpenBoard() {
-    // A week the program never computed: the frame asks first.
-    if (g_timetable_state < '5') ui.AnswerNextModal(g_timetable_state == '4' ? kIdOk : kIdYes);
+    // The hand-made week was never computed: the frame asks first. (The
+    // school's state bytes are read as the page opens, so the state held
+    // before it is the last school's and cannot tell whether it will ask.)
+    ui.AnswerNextModal(kIdYes);
     alfadlg_go_to_page(kPageQuadro);
     ASSERT_EQ(g_current_page, &g_board);
   }
