@@ -191,8 +191,8 @@ TEST_F(ImportsFromMenu, SpreadsheetTeachersAlikeInTwentyCharactersStayTwo) {
   }
   ASSERT_GE(grazia, 0) << shown();
   ASSERT_GE(giovanna, 0) << shown();
-  EXPECT_EQ(g_ui_teachers[grazia].post_count, 2);
-  EXPECT_EQ(g_ui_teachers[giovanna].post_count, 1);
+  EXPECT_EQ(static_cast<int>(g_ui_teachers[grazia].post_count), 2);  // a packed field: read by value
+  EXPECT_EQ(static_cast<int>(g_ui_teachers[giovanna].post_count), 1);
   std::string told = shown();
   EXPECT_NE(told.find("[D'ALESSANDRO MARIA GRAZIA] e [D'ALESSANDRO MARIA GIOVANNA]"), std::string::npos) << told;
   EXPECT_NE(told.find("come [D'ALESSANDRO MARIA 2]"), std::string::npos) << told;
