@@ -258,50 +258,20 @@ bool or_is_test_run() {
 }
 
 namespace {
-
 void save_timetable_now(int kind);
-
-// A save outside an engine command (the desktop's boards and editors save
-// the week they show) is a step of its own: it drops the computation's
-// record and writes the week, the exemptions and the stand-by hours it
-// carries, and a save the disk refuses must leave all of them as they were.
-// Dropped first and on its own, the record went even when the week was not
-// written, and the next reader took the older "savego.txt" for the saved
-// week.
-void save_timetable_as_one_step(int kind) {
-  // As every step of the folder: under its lock, so that no engine run
-  // writes there meanwhile, and after what a killed run decided is
-  // completed, so that this step's own marker never writes over it.
-  kt::FolderLock lock = or_lock_school_folder();
-  int settle_error = 0;
-  if (!or_settle_run_files(&settle_error)) {
-    errno = settle_error;
-    or_raise_file_error("orario.kt-commit", or_settle_failure_reason(settle_error, or_language()),
-                        "..\\Orario\\OR_SAVE", 37);
-  }
-  or_run_files_begin();
-  try {
-    save_timetable_now(kind);
-  } catch (...) {
-    or_run_files_abort();
-    throw;
-  }
-  std::string failed;
-  int error = 0;
-  if (!or_run_files_commit(&failed, &error)) {
-    or_run_files_abort();
-    errno = error;
-    or_raise_file_error(failed.empty() ? "orario.kt-commit" : failed.c_str(),
-                        or_write_failure_reason(error, or_language()), "..\\Orario\\OR_SAVE", 36);
-  }
-}
-
 }  // namespace
 
 void or_save_timetable(int kind) {
   if (g_process_number != 0) return;
+  // A save outside an engine command (the desktop's boards and editors save
+  // the week they show) is a step of its own: it drops the computation's
+  // record and writes the week, the exemptions and the stand-by hours it
+  // carries, and a save the disk refuses must leave all of them as they
+  // were. Dropped first and on its own, the record went even when the week
+  // was not written, and the next reader took the older "savego.txt" for
+  // the saved week.
   if (!or_run_files_active()) {
-    save_timetable_as_one_step(kind);
+    or_run_folder_step([kind] { save_timetable_now(kind); }, "..\\Orario\\OR_SAVE", 37, 36);
     return;
   }
   save_timetable_now(kind);

@@ -3,9 +3,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
 
 #include "engine/errors.h"
+#include "engine/run_files.h"
 #include "engine/shell_services.h"
+#include "engine/text_lines.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
 
@@ -32,4 +35,27 @@ kt::FolderLock or_lock_school_folder() {
     or_raise_file_error(text, or_pick_text(kFolderBusyHint), kSourceMain, 100);
   }
   return lock;
+}
+
+void or_run_folder_step(const std::function<void()>& gather, const char* source, int settle_line, int line) {
+  kt::FolderLock lock = or_lock_school_folder();
+  int error = 0;
+  if (!or_settle_run_files(&error)) {
+    errno = error;
+    or_raise_file_error("orario.kt-commit", or_settle_failure_reason(error, or_language()), source, settle_line);
+  }
+  or_run_files_begin();
+  try {
+    gather();
+  } catch (...) {
+    or_run_files_abort();
+    throw;
+  }
+  std::string failed;
+  if (!or_run_files_commit(&failed, &error)) {
+    or_run_files_abort();
+    errno = error;
+    or_raise_file_error(failed.empty() ? "orario.kt-commit" : failed.c_str(),
+                        or_write_failure_reason(error, or_language()), source, line);
+  }
 }

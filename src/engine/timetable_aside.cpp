@@ -100,27 +100,18 @@ void stage(const char* name, const Contents& c) {
   if (!written) raise_write(name, error ? error : EIO);
 }
 
-// Runs `gather` as one step of the folder: locked, after completing what an
-// earlier step left, its files replaced together at the end.
+// Runs `gather` as one step of the folder (or_run_folder_step): 0 done or
+// gather's own result, -1 failed with the reason in g_status.message.
 template <typename Gather>
 int one_step(Gather gather) {
   g_status.message[0] = '\0';
+  int result = -1;
   try {
-    kt::FolderLock lock = or_lock_school_folder();
-    int error = 0;
-    if (!or_settle_run_files(&error)) {
-      errno = error;
-      or_raise_file_error("orario.kt-commit", or_settle_failure_reason(error, or_language()), kSource, 80);
-    }
-    or_run_files_begin();
-    int result = gather();
-    std::string failed;
-    if (!or_run_files_commit(&failed, &error)) raise_write(failed.empty() ? "orario.kt-commit" : failed.c_str(), error);
+    or_run_folder_step([&] { result = gather(); }, kSource, 80, 80);
     return result;
   } catch (const EngineFileError&) {
   } catch (const EngineError&) {
   }
-  or_run_files_abort();
   return -1;
 }
 
