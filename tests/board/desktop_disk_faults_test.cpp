@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "computation_run.h"
+#include "disk_refuses.h"
 #include <signal.h>
 #include <sys/resource.h>
 
@@ -39,28 +40,6 @@ using C = Cmake;
 using M = Cmakedibi;
 using Q = Cquadro;
 using R = Casau;
-
-// Files may grow to `bytes` and no larger while it lives; a write past that
-// fails (EFBIG) instead of ending the process.
-class DiskRefuses {
- public:
-  explicit DiskRefuses(rlim_t bytes) : handler_(::signal(SIGXFSZ, SIG_IGN)) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    rlimit tight = saved_;
-    tight.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &tight);
-  }
-  ~DiskRefuses() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    ::signal(SIGXFSZ, handler_);
-  }
-  DiskRefuses(const DiskRefuses&) = delete;
-  DiskRefuses& operator=(const DiskRefuses&) = delete;
-
- private:
-  sighandler_t handler_;
-  rlimit saved_{};
-};
 
 class DiskFaults : public TempRoot {
  protected:

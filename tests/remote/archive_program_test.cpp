@@ -12,6 +12,8 @@
 // form; an archive file that cannot be read is refused with its reason; an
 // archive that cannot be written says so and leaves none.
 #include <gtest/gtest.h>
+
+#include "disk_refuses.h"
 #include <minizip/unzip.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -623,25 +625,22 @@ TEST_F(ArchiveProgram, AFullDiskLeavesTheSchoolAndTheArchivesAsTheyWere) {
     const auto damaged = folder_files(school());
     fs::create_directories(root_ / "pieno");
 
-    auto saved_handler = ::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit tight = saved;
-    tight.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
-    answers_.push_back("\\archivi\\" + zip.filename().string());
-    std::string restored;
-    InArchiveDialog([&](Dialog& d) {
-      AnswerBox(nullptr, kIdYes);
-      AnswerBox(&restored);
-      ui.Click(d, Carchivio::kRestoreId);
-    });
-    bool clicked = ui.Click(g_home_page, CPlenixDlg::kArchive);
-    const auto after_restore = folder_files(school());
-    write(school() / "dati.bin", big);  // a school larger than the room left
-    std::string archived = ArchiveInto("\\pieno");
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    ::signal(SIGXFSZ, saved_handler);
+    bool clicked;
+    std::string restored, archived;
+    std::map<std::string, std::string> after_restore;
+    {
+      DiskRefuses full(4096);
+      answers_.push_back("\\archivi\\" + zip.filename().string());
+      InArchiveDialog([&](Dialog& d) {
+        AnswerBox(nullptr, kIdYes);
+        AnswerBox(&restored);
+        ui.Click(d, Carchivio::kRestoreId);
+      });
+      clicked = ui.Click(g_home_page, CPlenixDlg::kArchive);
+      after_restore = folder_files(school());
+      write(school() / "dati.bin", big);  // a school larger than the room left
+      archived = ArchiveInto("\\pieno");
+    }
 
     ASSERT_TRUE(clicked);
     EXPECT_EQ(restored.rfind("Archivio non ripristinato (", 0), 0u) << restored;

@@ -9,6 +9,7 @@
 
 #include <csignal>
 
+#include "disk_refuses.h"
 #include "search_test_support.h"
 #include "zip_test_support.h"
 #include "shell/app_startup.h"
@@ -154,15 +155,11 @@ TEST_F(FolderList, NewSchoolOutsideTheDataRootGoesBackThere) {
 // behind, and no later step runs on the folder that was current.
 TEST_F(FolderList, ANewSchoolThatCannotBeWrittenSaysSoAndLeavesNoFolder) {
   Script s;
-  auto saved_handler = ::signal(SIGXFSZ, SIG_IGN);
-  rlimit saved{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  rlimit tight = saved;
-  tight.rlim_cur = 4;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
-  int result = og_create_new_school(s.hooks(), "", 2);
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  ::signal(SIGXFSZ, saved_handler);
+  int result;
+  {
+    DiskRefuses full(4);
+    result = og_create_new_school(s.hooks(), "", 2);
+  }
   EXPECT_EQ(result, 1);
   ASSERT_EQ(s.told.size(), 1u);
   EXPECT_EQ(s.told[0].rfind("The folder galilei of the new school cannot be created: ", 0), 0u) << s.told[0];
