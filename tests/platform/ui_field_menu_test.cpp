@@ -137,7 +137,9 @@ TEST_F(FieldMenu, ARightClickOpensTheMenuGreyedWhereAnItemWouldDoNothing) {
   // A change the user made can be undone.
   Set(line, "Rossi", {5, 5});
   ui.Type(line, "ni");
-  EXPECT_EQ(ItemsOf(line).front(), "Annulla");
+  std::vector<std::string> items = ItemsOf(line);
+  ASSERT_FALSE(items.empty());
+  EXPECT_EQ(items.front(), "Annulla");
 }
 
 // Each row pastes one clipboard into a field holding "12" (caret at its
@@ -214,6 +216,7 @@ TEST_F(FieldMenu, EscOrAClickElsewhereClosesTheMenuWithNoEffect) {
   line.SetFocus();
   ui.OnNextMenu([&](PopupMenu&) { ui.Key(kVkEscape); });
   ui.RightClick(line);
+  EXPECT_EQ(ui.PendingSteps(), 0u) << "the menu came up";
   EXPECT_EQ(PopupMenu::Tracking(), nullptr);
   // A click on the other field, while the menu is up, only closes it.
   ui.OnNextMenu([&](PopupMenu&) {
@@ -222,6 +225,7 @@ TEST_F(FieldMenu, EscOrAClickElsewhereClosesTheMenuWithNoEffect) {
     input_mouse(page, kMsgLButtonUp, in_note);
   });
   ui.RightClick(line);
+  EXPECT_EQ(ui.PendingSteps(), 0u) << "the menu came up";
   EXPECT_EQ(PopupMenu::Tracking(), nullptr);
   ui.Pump();
   EXPECT_EQ(line.GetWindowText(), "Aula magna");
