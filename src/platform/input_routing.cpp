@@ -6,6 +6,7 @@
 #include "platform/ui_input.h"
 
 #include "platform/controls/combo_box.h"
+#include "platform/controls/edit.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/ui_backend.h"
 #include "platform/ui_internals.h"
@@ -58,7 +59,11 @@ bool input_mouse(Window& top, std::uint32_t message, Point client, unsigned mods
   // on a page is no reason for the page not to scroll.
   if (message == kMsgMouseWheel)
     while (target != &top && target->GetParent() && !target->IsEnabledWithAncestors()) target = target->GetParent();
-  if (!input_allowed(*target)) return false;
+  // A right click on a greyed field still opens its menu (Copy, Select
+  // All): a text that cannot be changed may well be worth copying.
+  bool field_menu = (message == kMsgRButtonDown || message == kMsgRButtonUp) && dynamic_cast<Edit*>(target) &&
+                    top.IsWindowEnabled() && target->IsWindowVisible();
+  if (!field_menu && !input_allowed(*target)) return false;
   Point local = target->ScreenToClient(top.ClientToScreen(client));
   return target->PostMessage(message, mods, make_point_param(local));
 }

@@ -1,7 +1,8 @@
 // The test driver (see test_driver.h). Mouse actions are posted straight to
 // the control (not hit-tested) so that a test names what it clicks; the
 // checks a real click meets still apply: a control that is hidden or
-// disabled refuses, and a window under a modal dialog beeps.
+// disabled refuses, and a window under a modal dialog beeps. A right click
+// and the actions at a point go through the real mouse's routing.
 // Steps run in the order scripted; a step of the wrong kind is a reported problem.
 #include "platform/test_driver.h"
 
@@ -175,7 +176,15 @@ bool TestDriver::DoubleClick(Window& control) {
 }
 
 bool TestDriver::RightClick(Window& control) {
-  return Mouse(control, control.GetClientRect().Center(), kMsgRButtonDown, kMsgRButtonUp, 0, false);
+  if (!control.IsWindow()) return false;
+  // Hit-tested like the real mouse: a greyed field takes a right click (its menu), where a left one is refused.
+  Window* top = control.GetTopLevel();
+  Point at = top->ScreenToClient(control.ClientToScreen(control.GetClientRect().Center()));
+  bool ok = input_mouse(*top, kMsgRButtonDown, at, 0);
+  Pump();
+  if (ok) input_mouse(*top, kMsgRButtonUp, at, 0);
+  Pump();
+  return ok;
 }
 
 namespace {

@@ -64,6 +64,7 @@ class TestDriver {
   bool ClickCaption(Window& dialog, std::string_view caption);
   bool DoubleClick(Window& control);
   bool DoubleClick(Window& dialog, int id) { Window* c = Find(dialog, id); return c && DoubleClick(*c); }
+  // A right click at the middle of a control, routed like the real mouse's.
   bool RightClick(Window& control);
   // A click at a point of a window's client area, hit-tested like the mouse;
   // `clicks` quick clicks there (2: a double click, 3: a triple click).

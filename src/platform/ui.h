@@ -17,6 +17,7 @@
 #include "platform/device_context.h"
 #include "platform/dialog.h"
 #include "platform/dialog_template.h"
+#include "platform/layer_language.h"
 #include "platform/message_map.h"
 #include "platform/ui_backend.h"
 #include "platform/ui_thread.h"

@@ -54,7 +54,8 @@ inline int ui_message_box_flags(const MlText& text, int type, int flags) {
 // none).
 void ui_forget_last_message_box();
 
-// Registers the box's dialog template (start-up and tests).
+// Registers the box's dialog template, and tells the window layer how its
+// captions and own texts are translated (start-up and tests).
 void ui_register_toolkit_templates();
 
 class CMessageBox : public CDialogML {

@@ -78,4 +78,7 @@ void ui_register_toolkit_templates() {
   // Captions of controls that do not translate themselves are translated by
   // their text as they are made.
   set_template_caption_translator(translate_fixed_caption);
+  // The window layer's own texts (the edit fields' menu) follow the
+  // program's language, asked each time they show.
+  set_layer_language_source(ui_language);
 }

@@ -19,6 +19,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/fltk/fltk_backend.h"
 #include "screen/gallery.h"
@@ -448,6 +449,41 @@ TEST_F(GalleryOnScreen, TheNativeEntrySelectsWordsAndTheTextByQuickClicks) {
   EXPECT_TRUE(pump_until([&] { return name->GetWindowText() == "x"; })) << name->GetWindowText();
 }
 
+// Ctrl+Z in the native entry takes back a paste alone and a run of typed
+// keys at once, as in the fields the core types (the entry's own undo took
+// the typing and the paste around it back together); a second Ctrl+Z
+// brings the change back.
+TEST_F(GalleryOnScreen, CtrlZInTheNativeEntryTakesBackAPasteAloneAndATypedRunAtOnce) {
+  auto* name = static_cast<Edit*>(dialog.GetDlgItem(kNameEdit));
+  ASSERT_EQ(Window::GetFocus(), name);
+  auto shows = [&](const std::string& text) {
+    return pump_until([&] { return name->GetWindowText() == text; });
+  };
+  auto ctrl = [&](KeySym sym) { screen::x_key(x_, native_window(dialog), sym, ControlMask); };
+  name->SetWindowText("");
+  pump_pending();
+  fltk_flush(0);
+  backend().SetClipboardText("XY");
+  for (KeySym k : {XK_a, XK_b, XK_c}) Key(k);
+  EXPECT_TRUE(shows("abc")) << name->GetWindowText();
+  ctrl(XK_v);
+  EXPECT_TRUE(shows("abcXY")) << name->GetWindowText();
+  Key(XK_d);
+  EXPECT_TRUE(shows("abcXYd")) << name->GetWindowText();
+  ctrl(XK_z);
+  EXPECT_TRUE(shows("abcXY")) << "the key typed after the paste: " << name->GetWindowText();
+  ctrl(XK_z);
+  EXPECT_TRUE(shows("abcXYd")) << "brought back: " << name->GetWindowText();
+  for (KeySym k : {XK_e, XK_f}) Key(k);
+  ctrl(XK_v);
+  EXPECT_TRUE(shows("abcXYdefXY")) << name->GetWindowText();
+  ctrl(XK_z);
+  EXPECT_TRUE(shows("abcXYdef")) << "the paste alone: " << name->GetWindowText();
+  Key(XK_g);
+  ctrl(XK_z);
+  EXPECT_TRUE(shows("abcXYdef")) << name->GetWindowText();
+}
+
 TEST_F(GalleryOnScreen, TheNativeEntryFollowsAFieldMovedAlongOneAxis) {
   auto* name = static_cast<Edit*>(dialog.GetDlgItem(kNameEdit));
   ASSERT_EQ(Window::GetFocus(), name);
@@ -581,6 +617,80 @@ TEST_F(ModalOnScreen, APopupMenuIsAnOwnedBorderlessWindowThatTakesAClick) {
   EXPECT_TRUE(override_redirect);
   EXPECT_EQ(transient_for, native_window(owner));
   owner.DestroyWindow();
+}
+
+// A right click in a one-line field (under the native entry) opens the
+// field's menu at the pointer, greyed where its items would do nothing;
+// Paste chosen with the mouse puts the clipboard in, and Ctrl+Z takes that
+// paste back alone, the key typed before it kept. The field and its menu
+// are written to field_menu.png in the build folder, for a person to look at.
+TEST_F(ModalOnScreen, ARightClickInATextFieldOpensItsMenuAndItsPasteIsUndoneAlone) {
+  TimedGallery dialog;
+  dialog.end_after_ms = 100;  // the menu is looked at and clicked from the timer
+  std::vector<std::string> items;
+  Rect menu_rect;
+  int paste_y = 0, cut_y = 0;
+  Display* x = XOpenDisplay(nullptr);
+  ASSERT_NE(x, nullptr);
+  WindowPixels shot;
+  Rect shot_area;
+  dialog.on_timer = [&] {
+    PopupMenu* m = PopupMenu::Tracking();
+    if (!m || !m->MenuWindow() || !native_window(*m->MenuWindow()) || !items.empty()) return;
+    Window& shown = *m->MenuWindow();
+    menu_rect = shown.GetWindowRect();
+    int y = 2;
+    for (const MenuItem& item : m->items()) {
+      items.push_back((item.flags & kMfSeparator) ? "|" : ((item.flags & kMfGrayed) ? "~" : "") + item.text);
+      if (item.id == kEditMenuPaste) paste_y = y;
+      if (item.id == kEditMenuCut) cut_y = y;
+      y += (item.flags & kMfSeparator) ? 8 : 19;
+    }
+    WindowPixels menu_pixels;
+    read_window_pixels(shown, menu_pixels);  // painted before it is read and clicked
+    Rect field = dialog.ClientToScreen(dialog.GetDlgItem(kNameEdit)->GetRectInParent());
+    shot_area = {field.left - 10, field.top - 10, menu_rect.right + 10, menu_rect.bottom + 10};
+    read_screen_pixels(shot_area, shot);
+    Point row{20, paste_y + 9};
+    x_click(x, native_window(shown), row, {menu_rect.left + row.x, menu_rect.top + row.y});
+  };
+  ASSERT_TRUE(dialog.Create(nullptr));
+  dialog.ShowWindow(kSwShow);
+  pump_pending();
+  auto* name = static_cast<Edit*>(dialog.GetDlgItem(kNameEdit));
+  ASSERT_EQ(Window::GetFocus(), name);
+  name->SetWindowText("Rossi");
+  name->SetSel(5, 5);
+  pump_pending();
+  fltk_flush(0);
+  screen::x_key(x, native_window(dialog), XK_o);
+  ASSERT_TRUE(pump_until([&] { return name->GetWindowText() == "Rossio"; })) << name->GetWindowText();
+  backend().SetClipboardText(" Mario");
+  Rect field = name->GetRectInParent();
+  Point click{field.left + 20, field.top + field.Height() / 2};
+  screen::x_button(x, native_window(dialog), click, dialog.ClientToScreen(click), Button3);
+  EXPECT_TRUE(pump_until([&] { return name->GetWindowText() == "Rossio Mario"; })) << name->GetWindowText();
+  EXPECT_EQ(items, (std::vector<std::string>{"Annulla", "|", "~Taglia", "~Copia", "Incolla", "~Elimina", "|",
+                                             "Seleziona tutto"}));
+  EXPECT_EQ(menu_rect.TopLeft(), dialog.ClientToScreen(click)) << "the menu opens at the pointer";
+  ASSERT_GT(shot.width, 0);
+  write_png(std::string(KT_BINARY_DIR) + "/field_menu.png", shot.width, shot.height, shot.rgb);
+  // On the screen, Cut is grey and Paste is written in the text colour.
+  auto dark_in_row = [&](int row_y) {
+    int dark = 0;
+    for (int yy = row_y; yy < row_y + 19; ++yy)
+      for (int xx = 24; xx < menu_rect.Width() - 4; ++xx)
+        dark += channel_distance(shot.At(menu_rect.left - shot_area.left + xx, menu_rect.top - shot_area.top + yy),
+                                 kWindowTextColor) <= 40;
+    return dark;
+  };
+  EXPECT_EQ(dark_in_row(cut_y), 0) << "Cut greyed";
+  EXPECT_GT(dark_in_row(paste_y), 0) << "Paste in the text colour";
+  // Ctrl+Z in the entry: the paste alone.
+  screen::x_key(x, native_window(dialog), XK_z, ControlMask);
+  EXPECT_TRUE(pump_until([&] { return name->GetWindowText() == "Rossio"; })) << name->GetWindowText();
+  XCloseDisplay(x);
+  dialog.DestroyWindow();
 }
 
 // A modal run ends on the close box, a timer or a message from another thread.

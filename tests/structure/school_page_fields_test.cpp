@@ -87,6 +87,27 @@ TEST_F(SchoolPageFields, TheSchoolNameGoesIntoTheHeaderCleaned) {
   EXPECT_TRUE(ui.Problems().empty());
 }
 
+// A name pasted from the field's menu (a right click, "Incolla") reaches the
+// header as a typed one does, so the page has a change to save; the menu's
+// "Annulla" gives the old name back.
+TEST_F(SchoolPageFields, ANamePastedFromTheFieldsMenuIsAChangeToSave) {
+  Open({"1A ", "2A "}, [] { std::strcpy(g_ui_header.school_name, "LICEO VECCHIO"); });
+  og_snapshot_all();  // what the page settled on opening counts as saved here
+  ASSERT_FALSE(og_school_changed());
+  auto* name = static_cast<Edit*>(g_school_page.GetDlgItem(P::kNameId));
+  name->SetSel(0, -1);
+  ui.headless().SetClipboardText("Istituto Volta");
+  ui.ChooseNextMenuItem("Incolla");
+  ASSERT_TRUE(ui.RightClick(*name));
+  EXPECT_STREQ(g_ui_header.school_name, "Istituto Volta");
+  EXPECT_TRUE(og_school_changed());
+  ui.ChooseNextMenuItem("Annulla");
+  ASSERT_TRUE(ui.RightClick(*name));
+  EXPECT_STREQ(g_ui_header.school_name, "LICEO VECCHIO");
+  EXPECT_FALSE(og_school_changed());
+  EXPECT_TRUE(ui.Problems().empty());
+}
+
 TEST_F(SchoolPageFields, ShortDayShownAsStoredAndStoredOnEachChoice) {
   Open({"1A ", "2A "}, [] {
     g_ui_header.short_days[2] = 1;  // Wednesday

@@ -1,7 +1,9 @@
 // Edit field behaviour and drawing (see edit.h). Positions are byte indexes
 // into the 1252 text (one byte, one character). Every change goes through
-// ReplaceSel, which tells the parent; typing goes through Type, which first
-// applies the read-only, number and length rules and beeps when it refuses.
+// ReplaceSel, which tells the parent; what the user puts in (a key typed, a
+// paste from a key or the menu, a change made in the screen's native entry)
+// goes through Type, which first applies the field's rules and beeps when it
+// refuses, and notes what Undo gives back.
 // A multi-line field draws its text word-wrapped from its first shown line,
 // with its scroll bar when the style asks for one and the lines do not fit;
 // a one-line field draws it vertically centred; either lights the selected
@@ -86,6 +88,7 @@ void Edit::SetWindowText(std::string_view text) {
 }
 
 void Edit::SetSel(int start, int end) {
+  typing_run_ = false;  // what is typed after the caret moved is a change of its own
   int n = GetWindowTextLength();
   if (start < 0) {
     sel_start_ = sel_end_ = std::clamp(sel_end_, 0, n);
@@ -105,21 +108,75 @@ void Edit::ReplaceSel(std::string_view text) {
   if (IsWindow()) Changed();
 }
 
-bool Edit::Type(std::string_view text) {
+bool Edit::Type(std::string_view text, bool typing) {
   if (IsReadOnly()) {
     message_beep(kBeepSimple);
     return false;
   }
-  int a = std::min(sel_start_, sel_end_), b = std::max(sel_start_, sel_end_);
-  int room = limit_ - (GetWindowTextLength() - (b - a));
-  if (room <= 0 && !text.empty()) {
+  std::uint32_t style = GetStyle();
+  std::string put(text);
+  // A line end in a one-line field would split the line of the school file
+  // the field is written to: a paste of lines keeps the first.
+  if (!(style & kEsMultiLine)) put.resize(std::min(put.size(), put.find_first_of("\r\n")));
+  if ((style & kEsNumber) && std::any_of(put.begin(), put.end(), [](char c) { return c < '0' || c > '9'; })) {
     message_beep(kBeepSimple);
-    NotifyParentCommand(kEnMaxText);
     return false;
   }
-  if (int(text.size()) > room) text = text.substr(0, std::size_t(room));
-  ReplaceSel(text);
+  if (style & kEsUpperCase)
+    for (char& c : put) c = char(cp1252_upper(static_cast<unsigned char>(c)));
+  int a = std::min(sel_start_, sel_end_), b = std::max(sel_start_, sel_end_);
+  if (put.empty() && a == b) return false;  // nothing would change
+  int room = limit_ - (GetWindowTextLength() - (b - a));
+  if (int(put.size()) > room) {
+    message_beep(kBeepSimple);
+    NotifyParentCommand(kEnMaxText);
+    if (room <= 0) return false;
+    put.resize(std::size_t(room));
+  }
+  NoteUndo(typing);
+  ReplaceSel(put);
   return true;
+}
+
+void Edit::EraseSel() {
+  if (sel_start_ == sel_end_) return;
+  NoteUndo(false);
+  ReplaceSel("");
+}
+
+void Edit::TakeEntryChange(std::string_view text, int anchor, int caret, bool typing) {
+  const std::string old = GetWindowText();
+  int n = int(old.size()), size = int(text.size());
+  if (text == old) return;
+  // The part the change replaced: the selection, when the new text keeps
+  // what lies on both sides of it (a key typed or a text pasted over it);
+  // else what lies between the parts the two texts share at their start
+  // and end (Backspace, Delete). Undo gives that selection back.
+  int a = std::min(sel_start_, sel_end_), b = std::max(sel_start_, sel_end_);
+  int head = a, tail = n - b;
+  std::string_view was = old;
+  if (size < head + tail || text.substr(0, std::size_t(head)) != was.substr(0, std::size_t(head)) ||
+      text.substr(std::size_t(size - tail)) != was.substr(std::size_t(b))) {
+    head = tail = 0;
+    while (head < n && head < size && old[std::size_t(head)] == text[std::size_t(head)]) ++head;
+    while (tail < n - head && tail < size - head &&
+           old[std::size_t(n - 1 - tail)] == text[std::size_t(size - 1 - tail)])
+      ++tail;
+  }
+  sel_start_ = head;
+  sel_end_ = n - tail;
+  if (!Type(text.substr(std::size_t(head), std::size_t(size - head - tail)), typing)) {
+    sel_start_ = a;
+    sel_end_ = b;
+    return;
+  }
+  // Taken as it was made, the entry's selection is the field's; a text the
+  // rules changed keeps the caret after what was put in.
+  if (GetWindowText() == text) {
+    sel_start_ = std::clamp(anchor, 0, size);
+    sel_end_ = std::clamp(caret, 0, size);
+    Invalidate();
+  }
 }
 
 void Edit::NoteUndo(bool typing) {
@@ -277,16 +334,12 @@ void Edit::Copy() const {
 
 void Edit::Cut() {
   Copy();
-  if (!IsReadOnly()) ReplaceSel("");
+  if (!IsReadOnly()) EraseSel();
 }
 
 void Edit::Paste() {
   std::string clip = backend().GetClipboardText();
-  if (!(GetStyle() & kEsMultiLine)) {
-    std::size_t nl = clip.find_first_of("\r\n");
-    if (nl != std::string::npos) clip.resize(nl);
-  }
-  Type(clip);
+  if (!clip.empty()) Type(clip, false);
 }
 
 unsigned Edit::GetDlgCode(int key) const {
@@ -300,25 +353,16 @@ void Edit::OnChar(unsigned char ch, unsigned mods) {
   if (ch == '\b') {
     if (IsReadOnly()) return message_beep(kBeepSimple);
     if (sel_start_ == sel_end_ && sel_end_ > 0) sel_start_ = sel_end_ - 1;
-    if (sel_start_ != sel_end_) {
-      NoteUndo(false);
-      ReplaceSel("");
-    }
+    EraseSel();
     return;
   }
   if (ch == '\r') {
-    if ((GetStyle() & kEsMultiLine) && (GetStyle() & kEsWantReturn)) {
-      if (!IsReadOnly()) NoteUndo(true);
-      Type("\r\n");
-    }
+    if ((GetStyle() & kEsMultiLine) && (GetStyle() & kEsWantReturn)) Type("\r\n", true);
     return;
   }
   if (ch < 0x20) return;
-  if ((GetStyle() & kEsNumber) && (ch < '0' || ch > '9')) return message_beep(kBeepSimple);
-  if (GetStyle() & kEsUpperCase) ch = cp1252_upper(ch);
   char c = char(ch);
-  if (!IsReadOnly()) NoteUndo(true);
-  Type(std::string_view(&c, 1));
+  Type(std::string_view(&c, 1), true);
 }
 
 void Edit::OnKeyDown(int key, unsigned mods) {
@@ -343,14 +387,8 @@ void Edit::OnKeyDown(int key, unsigned mods) {
     switch (key) {
       case 'A': SetSel(0, -1); return;
       case 'C': Copy(); return;
-      case 'X':
-        if (!IsReadOnly() && a != b && !(GetStyle() & kEsPassword)) NoteUndo(false);
-        Cut();
-        return;
-      case 'V':
-        if (!IsReadOnly()) NoteUndo(false);
-        Paste();
-        return;
+      case 'X': Cut(); return;
+      case 'V': Paste(); return;
       case 'Z': Undo(); return;
       case kVkLeft:
       case kVkRight:
@@ -361,10 +399,7 @@ void Edit::OnKeyDown(int key, unsigned mods) {
         // The word before or after the caret goes (a selection alone, when there is one).
         if (IsReadOnly()) return message_beep(kBeepSimple);
         if (a == b) sel_end_ = key == kVkBack ? left() : right();
-        if (sel_start_ != sel_end_) {
-          NoteUndo(false);
-          ReplaceSel("");
-        }
+        EraseSel();
         ShowCaret();
         return;
       default: return;
@@ -424,10 +459,14 @@ void Edit::OnKeyDown(int key, unsigned mods) {
     case kVkDelete:
       if (IsReadOnly()) return message_beep(kBeepSimple);
       if (sel_start_ == sel_end_ && sel_end_ < n) sel_end_ = sel_start_ + 1;
-      if (sel_start_ != sel_end_) {
-        NoteUndo(false);
-        ReplaceSel("");
-      }
+      EraseSel();
+      break;
+    // The field's menu from the keyboard, as in GTK and Qt fields.
+    case kVkApps:
+      TrackEditMenu(ClientToScreen(MenuPointFromKeyboard()));
+      break;
+    case kVkF10:
+      if (mods == kModShift) TrackEditMenu(ClientToScreen(MenuPointFromKeyboard()));
       break;
     default: break;
   }
@@ -596,6 +635,12 @@ void Edit::OnKillFocus(Window*) {
   NotifyParentCommand(kEnKillFocus);
 }
 
+// Greyed, a field shows its selection (the menu's Select All, for a Copy);
+// one it had before is not the user's choice any more.
+void Edit::OnEnable(bool enable) {
+  if (!enable) sel_start_ = sel_end_ = std::clamp(sel_end_, 0, GetWindowTextLength());
+}
+
 void Edit::OnDestroy() { sel_start_ = sel_end_ = 0; }
 
 void Edit::OnPaint(DeviceContext& dc) {
@@ -611,7 +656,9 @@ void Edit::OnPaint(DeviceContext& dc) {
   if (GetStyle() & kEsPassword) text.assign(text.size(), '*');
   Rect inner{r.left + 3, r.top + 2, r.right - 3, r.bottom - 2};
   int a = std::min(sel_start_, sel_end_), b = std::max(sel_start_, sel_end_);
-  bool focused = GetFocus() == this;
+  // The selection is lit while the field has the keyboard, and in a greyed
+  // field, which never has it (see OnEnable).
+  bool focused = GetFocus() == this || !IsWindowEnabled();
   dc.SetBkMode(kBkTransparent);
   if (GetStyle() & kEsMultiLine) {
     Layout l = LayOut(dc.metrics(), dc.font(), text);

@@ -15,7 +15,9 @@
 // held extends it from its anchor, a double click takes a word and a triple
 // click the line (a one-line field's whole text); a drag after either goes
 // on by whole words or whole lines, as in GTK; held above or below a
-// multi-line field, it goes on scrolling the lines in.
+// multi-line field, it goes on scrolling the lines in. A right click (or
+// Shift+F10, or the Menu key) opens the field's menu, as in GTK and Qt
+// programs (edit_menu.cpp).
 #pragma once
 
 #include <string>
@@ -35,6 +37,10 @@ struct TextSpan {
   int start = 0, end = 0;
 };
 TextSpan word_at(std::string_view text, int at);
+
+// The items of a field's menu, by command id.
+inline constexpr int kEditMenuUndo = 0xE101, kEditMenuCut = 0xE102, kEditMenuCopy = 0xE103,
+                     kEditMenuPaste = 0xE104, kEditMenuDelete = 0xE105, kEditMenuSelectAll = 0xE106;
 
 class Edit : public Window {
  public:
@@ -70,15 +76,36 @@ class Edit : public Window {
   void SetLogText(std::string_view text);
   std::string GetLine(int index) const;
   void Clear() { ReplaceSel(""); }
+  // Copy, cut and paste as Ctrl+C, Ctrl+X and Ctrl+V do them: a cut and a
+  // paste are changes the user made (one step of Undo each), and a paste
+  // meets the field's rules as typing does (see Type).
   void Copy() const;
   void Cut();
   void Paste();
   // Ctrl+Z: gives back the text and selection before the user's last change
-  // (a run of typed characters is one change), and a second Ctrl+Z the
-  // change again, as the system's fields do. A text the program sets leaves
-  // nothing to undo. False when there is nothing to give back.
+  // (a run of typed characters is one change; a paste, a cut, a deletion
+  // are one each), and a second Ctrl+Z the change again, as the system's
+  // fields do. A text the program sets leaves nothing to undo. False when
+  // there is nothing to give back.
   bool Undo();
   bool CanUndo() const { return can_undo_; }
+  // The field's menu, as GTK and Qt fields have it: Undo, Cut, Copy, Paste,
+  // Delete and Select All in the user's language (layer_language.h), greyed
+  // where they would do nothing (no selection, nothing to undo, an empty
+  // clipboard, a password's text); a read-only or greyed field offers Copy
+  // and Select All only. It is the layer's own pop-up menu, its corner at a
+  // point of the screen; the item chosen does what its key does, and Esc or
+  // a click elsewhere closes it with no effect. Returns the item chosen, 0
+  // for none.
+  int TrackEditMenu(Point screen);
+  // A change the user made in a native entry over the field (the screen's
+  // one-line entry): the text became `text`, selected from `anchor` to
+  // `caret`. It is taken as the same change typed or pasted in the core
+  // would be: the part put in meets the field's rules (refused with a beep,
+  // or cut to the limit), the parent hears EN_UPDATE and EN_CHANGE, and
+  // Undo takes it back as one step, on its own or (`typing`: a key typed)
+  // with the run of keys typed before it.
+  void TakeEntryChange(std::string_view text, int anchor, int caret, bool typing);
 
   unsigned GetDlgCode(int key) const override;
   void OnPaint(DeviceContext& dc) override;
@@ -91,15 +118,28 @@ class Edit : public Window {
   void OnLButtonDblClk(Point p, unsigned mods) override;
   void OnMouseMove(Point p, unsigned mods) override;
   void OnLButtonUp(Point p, unsigned mods) override;
+  void OnRButtonDown(Point p, unsigned mods) override;
   void OnMouseWheel(int delta, Point p) override;
   void OnTimer(WParam id) override;
   void OnSetFocus(Window* old) override;
   void OnKillFocus(Window* next) override;
+  void OnEnable(bool enable) override;
   void OnDestroy() override;
 
  private:
-  // Replaces the selection as the user does: refused past the limit.
-  bool Type(std::string_view text);
+  // Replaces the selection with what the user typed or pasted, by the
+  // field's rules: nothing in a read-only field, the first line only in a
+  // one-line field, digits only in a number field (anything else refused
+  // whole), upper case in an upper-case field, and no more than the length
+  // limit leaves room for (cut to it, with a beep and EN_MAXTEXT). A refusal
+  // beeps and changes nothing. `typing`: a key typed, which Undo takes back
+  // with the keys typed just before it.
+  bool Type(std::string_view text, bool typing);
+  // Deletes the selection as the user does (one step of Undo).
+  void EraseSel();
+  // Where the menu opens from the keyboard: under the caret's line, at the
+  // field's left edge (client coordinates).
+  Point MenuPointFromKeyboard() const;
   void Changed();
   // The shown lines of a text (views into it), the rectangle they are drawn
   // in, and whether the scroll bar is drawn beside them.

@@ -2,7 +2,8 @@
 // a borderless top-level window owned by the owner's top-level window, so a
 // screen backend shows it like any other window; the owner stays enabled.
 // Rows are 19 pixels high (separators 8), or what MeasureItem answers, and
-// as wide as the widest text plus room for the check mark or icon.
+// as wide as the widest text plus room for the check mark or icon; the menu
+// stays inside the screen's work area.
 #include "platform/controls/popup_menu.h"
 
 #include <algorithm>
@@ -53,7 +54,13 @@ class MenuWindowImpl : public Window {
       y += h;
     }
     for (Rect& r : rows) r.right = width + 2;
-    MoveWindow(Rect{at.x, at.y, at.x + width + 4, at.y + y + 2}, false);
+    // On the screen: a menu that would pass the right or bottom edge of the
+    // work area opens to the left of the point or above it, as GTK's do.
+    Rect area = backend().WorkArea();
+    int w = width + 4, h = y + 2;
+    int left = at.x + w > area.right ? std::max(area.left, at.x - w) : at.x;
+    int top = at.y + h > area.bottom ? std::max(area.top, at.y - h) : at.y;
+    MoveWindow(Rect{left, top, left + w, top + h}, false);
   }
 
   int RowAt(Point p) const {

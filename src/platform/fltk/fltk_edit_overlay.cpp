@@ -5,9 +5,13 @@
 // placed inside the field's frame, in its font and colour, password and
 // read-only as the style says, refilled when the core's text changed; a
 // field not wholly in sight has none. Each change the user makes is handed
-// to the core as a posted task that applies the field's rules (number only,
-// upper case, length limit: refused with a beep as when typed) and sets the
-// text, so the parent hears EN_UPDATE and EN_CHANGE as from typing.
+// to the core as a posted task, which the core field takes as its own typing
+// or paste (Edit::TakeEntryChange): the field's rules (number only, upper
+// case, length limit: refused with a beep as when typed), EN_UPDATE and
+// EN_CHANGE to the parent, and a step of the core's Undo, a typed run or a
+// paste, cut or deletion on its own. Ctrl+Z is the core's, so the entry's
+// own undo, which lumps a paste with the typing around it, never runs; a
+// right click is the core's too (the field's menu).
 // A caret move or selection made in the entry (keys, mouse) is handed to the
 // core the same way, and one the core makes (select all on tabbing in, the
 // program's own) is shown by the entry: the two never disagree on what is
@@ -46,40 +50,12 @@ int byte_index(const char* utf8, int offset) {
 
 void changed_callback(Fl_Widget* w, void*) { static_cast<EditOverlay*>(w)->PushToCore(); }
 
-// Applies a field's typing rules to what the user changed between the
-// field's text and the entry's, as if the change had been typed: the part
-// put in (between the common start and end) must be digits in a number
-// field, goes to upper case in an upper-case field and is cut at its first
-// line end and to the room the length limit leaves. False when the field refuses it whole.
-bool apply_rules(Edit& e, std::string& text) {
-  const std::string old = e.GetWindowText();
-  std::size_t head = 0;
-  while (head < old.size() && head < text.size() && old[head] == text[head]) ++head;
-  std::size_t tail = 0;
-  while (tail < old.size() - head && tail < text.size() - head &&
-         old[old.size() - 1 - tail] == text[text.size() - 1 - tail])
-    ++tail;
-  std::string put = text.substr(head, text.size() - head - tail);
-  std::size_t kept = head + tail;
-  // A line pasted with its end (or several lines) keeps its first line only,
-  // as the core's own paste does: a line end in a one-line field would split
-  // the line of the school file it is written to.
-  std::size_t line_end = put.find_first_of("\r\n");
-  if (line_end != std::string::npos) put.resize(line_end);
-  std::uint32_t style = e.GetStyle();
-  if (style & kEsNumber)
-    for (char c : put)
-      if (c < '0' || c > '9') return false;
-  if (style & kEsUpperCase)
-    for (char& c : put) c = char(cp1252_upper(static_cast<unsigned char>(c)));
-  std::size_t room = std::size_t(std::max(0, e.GetLimitText() - int(kept)));
-  if (put.size() > room) {
-    put.resize(room);
-    message_beep(kBeepSimple);
-    e.NotifyParentCommand(kEnMaxText);
-  }
-  text = old.substr(0, head) + put + old.substr(old.size() - tail);
-  return true;
+// A key that types text (a letter, a digit, a composed character), not one
+// that deletes or edits with Ctrl.
+bool typing_key() {
+  if ((Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) || Fl::event_length() <= 0) return false;
+  unsigned char first = static_cast<unsigned char>(Fl::event_text()[0]);
+  return first >= 0x20 && first != 0x7F;
 }
 
 }  // namespace
@@ -95,9 +71,9 @@ int EditOverlay::handle(int event) {
   if (event == FL_KEYBOARD) {
     int k = Fl::event_key();
     int state = Fl::event_state();
-    bool editing_ctrl = k == 'a' || k == 'c' || k == 'v' || k == 'x' || k == 'z';
-    if (k == FL_Tab || k == FL_Enter || k == FL_KP_Enter || k == FL_Escape || (k > FL_F && k <= FL_F_Last) ||
-        (state & FL_ALT) || ((state & FL_CTRL) && !editing_ctrl))
+    bool editing_ctrl = k == 'a' || k == 'c' || k == 'v' || k == 'x';
+    if (k == FL_Tab || k == FL_Enter || k == FL_KP_Enter || k == FL_Escape || k == FL_Menu ||
+        (k > FL_F && k <= FL_F_Last) || (state & FL_ALT) || ((state & FL_CTRL) && !editing_ctrl))
       return 0;
     // FLTK moves one character from the caret and drops the selection; GTK
     // and Qt fields end the selection at its start (Left) or its end (Right).
@@ -108,8 +84,14 @@ int EditOverlay::handle(int event) {
       return 1;
     }
   }
+  // The right button opens the field's menu in the core (MirrorWindow), and
+  // leaves caret and selection where they were.
+  if ((event == FL_PUSH || event == FL_DRAG || event == FL_RELEASE) && Fl::event_button() == FL_RIGHT_MOUSE) return 0;
   if (SelectByUnits(event)) return 1;
+  // A change the entry makes now (PushToCore) was typed, or else pasted, cut or deleted.
+  typing_ = event == FL_KEYBOARD && typing_key();
   int used = Fl_Input::handle(event);
+  typing_ = false;
   // Only the user's keys and mouse move the selection for the core. Taking
   // the focus selects as FLTK likes (all after a Tab, whatever the core
   // holds): Sync puts back the core's selection after it.
@@ -253,7 +235,8 @@ void EditOverlay::Post(bool with_text) {
   WindowHandle h = edit_;
   std::shared_ptr<int> posted = posted_;
   ++*posted;
-  post_to_ui([h, text, caret, anchor, with_text, posted]() mutable {
+  bool typing = typing_;
+  post_to_ui([h, text, caret, anchor, with_text, typing, posted]() mutable {
     --*posted;
     Edit* e = dynamic_cast<Edit*>(Window::FromHandle(h));
     if (!e) return;
@@ -262,12 +245,8 @@ void EditOverlay::Post(bool with_text) {
       if (text == e->GetWindowText()) e->SetSel(anchor, caret);
       return;
     }
-    if (!apply_rules(*e, text)) {
-      message_beep(kBeepSimple);
-    } else if (text != e->GetWindowText()) {
-      e->SetWindowText(text);
-      if (Window::FromHandle(h)) e->SetSel(anchor, caret);
-    }
+    e->TakeEntryChange(text, anchor, caret, typing);
+    // Refused or changed by the field's rules, the text is shown again as the core holds it.
     if (Window::FromHandle(h)) e->Invalidate();
   });
 }

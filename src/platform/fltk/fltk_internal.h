@@ -110,6 +110,8 @@ class EditOverlay final : public Fl_Input {
   // own), 1 words, 2 the whole text; and the first word (1252 indexes).
   int unit_ = 0;
   int unit_start_ = 0, unit_end_ = 0;
+  // While the entry handles a key that types (not a paste, cut or deletion).
+  bool typing_ = false;
 
   MirrorWindow& owner_;
   WindowHandle edit_;

@@ -27,6 +27,7 @@ int core_key_for(int k) {
     case FL_Down: return kVkDown;
     case FL_Insert: return kVkInsert;
     case FL_Delete: return kVkDelete;
+    case FL_Menu: return kVkApps;
     case FL_Shift_L: case FL_Shift_R: return kVkShift;
     case FL_Control_L: case FL_Control_R: return kVkControl;
     default: return 0;

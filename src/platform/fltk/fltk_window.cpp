@@ -102,8 +102,10 @@ int MirrorWindow::handle(int event) {
     case FL_RELEASE:
     case FL_DRAG:
     case FL_MOVE:
-    case FL_MOUSEWHEEL:
-      if (in_overlay && event != FL_MOUSEWHEEL) {
+    case FL_MOUSEWHEEL: {
+      // The right button over the native entry is the core field's (its menu).
+      bool right_button = event != FL_MOVE && Fl::event_button() == FL_RIGHT_MOUSE;
+      if (in_overlay && event != FL_MOUSEWHEEL && !right_button) {
         int used = Fl_Double_Window::handle(event);
         // A drag the core's field began (a press on a field the entry
         // came up over after it) goes on and ends in the core, which
@@ -113,6 +115,7 @@ int MirrorWindow::handle(int event) {
         return used;
       }
       return HandleMouse(event, *top);
+    }
     case FL_ENTER:
     case FL_LEAVE:
       return 1;
