@@ -140,15 +140,11 @@ bool Cvicat::ValidateTeacher() {
     for (int side = 0; side < 2; ++side) {
       UiPostPart& part = side == 0 ? post.own : post.partner_part;
       const PanelIds& ids = kPanels[side];
-      if (!post.copy && part.joined_class >= 0) {
-        for (int q = 0; q < post_count(t); ++q) {
-          const UiTeachingPost& other = t.posts[q];
-          if (other.copy || other.subject != post.subject || other.class_index != part.joined_class) continue;
-          // In service mode a joined class the teacher teaches himself is split to
-          // a fictitious teacher instead of refused.
-          if (g_service_mode && SplitGroupedClass(p, q)) return true;
-          return FailPost(p, text::kJoinedSameTeacher.Get(), ids.joined);
-        }
+      if (int q = post.copy ? -1 : og_own_post_in_joined_class(t, post.subject, part.joined_class); q >= 0) {
+        // In service mode a joined class the teacher teaches himself is split to
+        // a fictitious teacher instead of refused.
+        if (g_service_mode && SplitGroupedClass(p, q)) return true;
+        return FailPost(p, text::kJoinedSameTeacher.Get(), ids.joined);
       }
       if (!post.copy && part.triple[0] > 0) {
         if (part.triple[0] > part.hours) return FailPost(p, text::kClassworkTooLong.Get(), ids.classwork);

@@ -270,14 +270,10 @@ void Cvicat::OnJoined(int side) {
     return;
   }
   int chosen = m_joined_rows[side][std::size_t(row - 1)];
-  const UiTeacher& teacher = g_ui_teachers[m_teacher];
-  for (int p = 0; p < int(std::min<std::uint32_t>(+teacher.post_count, kUiMaxPosts)); ++p) {
-    const UiTeachingPost& other = teacher.posts[p];
-    if (!other.copy && other.subject == m_post->subject && other.class_index == chosen) {
-      ui_message_box(text::kJoinedSameTeacher);
-      PostChanged();
-      return;
-    }
+  if (og_own_post_in_joined_class(g_ui_teachers[m_teacher], m_post->subject, chosen) >= 0) {
+    ui_message_box(text::kJoinedSameTeacher);
+    PostChanged();
+    return;
   }
   part->joined_class = chosen;
   PostChanged();

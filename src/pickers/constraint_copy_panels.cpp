@@ -66,11 +66,19 @@ void paste_part(UiPostPart& to, const UiPostPart& from) {
 }
 
 // What was pasted must fit the target: no day exclusion or subgroup on a
-// subject its own teacher teaches in that class, no grouping or classwork
-// beyond the part's weekly hours.
-void fit_part(UiPostPart& part, int owner, int class_index) {
+// subject its own teacher teaches in that class, no joined class that the
+// post constraints page would refuse (the post's own class, or a class where
+// its teacher teaches the post's subject himself: the engine would hold the
+// teacher's own hours together), no grouping or classwork beyond the part's
+// weekly hours.
+void fit_part(UiPostPart& part, int owner, const UiTeachingPost& post) {
+  int class_index = post.class_index;
   if (owner_teaches(owner, part.excluded_day_subject, class_index)) part.excluded_day_subject = -1;
   if (owner_teaches(owner, part.subgroup_subject, class_index)) part.subgroup_subject = -1;
+  if (owner >= 0 && owner < kUiMaxTeachers &&
+      (part.joined_class == class_index || og_own_post_in_joined_class(g_ui_teachers[owner], post.subject,
+                                                                       part.joined_class) >= 0))
+    part.joined_class = -1;
   og_clamp_hour_digits(part);
   if (part.triple[0] > part.hours) {
     if (part.hours > 0) {
@@ -96,8 +104,8 @@ bool copypas_has_constraints(const UiTeachingPost& post) {
 void copypas_paste_into(UiTeachingPost& target, const UiTeachingPost& clip, int owner) {
   paste_part(target.own, clip.own);
   paste_part(target.partner_part, clip.partner_part);
-  fit_part(target.own, owner, target.class_index);
-  fit_part(target.partner_part, owner, target.class_index);
+  fit_part(target.own, owner, target);
+  fit_part(target.partner_part, owner, target);
 }
 
 // ---- CCopyPanel ----

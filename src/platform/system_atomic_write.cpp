@@ -236,7 +236,7 @@ long temporary_owner(const std::string& name) {
   };
   std::size_t start = std::string::npos;
   bool counter_required = false;
-  if (std::size_t at = name.rfind(".~"); at != std::string::npos && at > 0) {
+  if (std::size_t at = name.rfind(".~"); at != std::string::npos) {
     start = at + 2;
     counter_required = true;
   } else if (std::size_t kt = name.rfind(".kt-tmp-"); kt != std::string::npos && kt > 0) {
@@ -261,6 +261,32 @@ std::string file_identity(const std::string& path) {
          std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec);
 }
 
+// The temporaries a marker already in place names for the targets among
+// `files` (paths in the marker's folder); none without a marker.
+std::vector<std::string> marked_temporaries(const std::string& marker,
+                                            const std::vector<std::pair<std::string, std::string>>& files) {
+  std::vector<std::string> found;
+  std::ifstream in(marker, std::ios::binary);
+  std::string line;
+  if (!in || !std::getline(in, line) || line.rfind(kMarkerHead, 0) != 0) return found;
+  const std::string folder = folder_of(marker);
+  while (std::getline(in, line) && line != kMarkerEnd) {
+    std::size_t tab = line.find('\t');
+    if (tab == 0 || tab == std::string::npos || line.find('/') != std::string::npos) continue;
+    std::size_t second = line.find('\t', tab + 1);
+    std::string temporary = line.substr(0, tab);
+    std::string target = line.substr(tab + 1, second == std::string::npos ? second : second - tab - 1);
+    if (temporary_owner(temporary) <= 0) continue;  // only a temporary's name, never a school file's
+    for (const auto& file : files) {
+      if (name_of(file.first) == target) {
+        found.push_back(folder + "/" + temporary);
+        break;
+      }
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 bool replace_files_together(const std::vector<std::pair<std::string, std::string>>& files,
@@ -279,6 +305,10 @@ bool replace_files_together(const std::vector<std::pair<std::string, std::string
     if (!file->write(bytes) || !file->prepare()) return fail(path, file->error());
     temporaries.push_back(std::move(file));
   }
+  // A save that stopped at its renames left a marker and its temporaries,
+  // kept for the completion; this save replaces the same files anew, so
+  // once its own marker decides it they are nobody's and go with it.
+  std::vector<std::string> superseded = marked_temporaries(marker, files);
   std::string text = std::string(kMarkerHead) + " " + std::to_string(::getpid()) + "\n";
   // Each target's identity before the renames: a completion that finds a
   // target replaced since leaves it alone.
@@ -292,6 +322,7 @@ bool replace_files_together(const std::vector<std::pair<std::string, std::string
   // The new contents are decided from here on: a crash leaves the marker,
   // and the temporaries it names, to complete_files_together.
   for (const auto& file : temporaries) file->release();
+  for (const std::string& temporary : superseded) ::unlink(temporary.c_str());
   // A rename that fails now leaves the marker for the next completion; no
   // path is named, since the new contents are decided but not all in place.
   if (complete_files_together(marker, &why) != Completion::kCompleted) return fail(std::string(), why);

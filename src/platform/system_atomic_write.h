@@ -78,6 +78,11 @@ void set_atomic_write_fault(AtomicFault fault);
 // leaves every file as it was; after it, complete_files_together finishes
 // the renames. False on failure, with errno and the path that failed (empty
 // when only the renames failed: complete_files_together will retry them).
+// A marker already there, of an earlier replacement that stopped at its
+// renames, is superseded once the new marker is written: the temporaries it
+// names for these same targets are removed then, so a save after a failed
+// one leaves nothing of it behind (before that point they stay, the only
+// copy of a replacement that may still have to be completed).
 bool replace_files_together(const std::vector<std::pair<std::string, std::string>>& files,
                             const std::string& marker, std::string* failed_path = nullptr,
                             int* error = nullptr);
@@ -95,9 +100,10 @@ Completion complete_files_together(const std::string& marker, int* error = nullp
 // read must never reach here, since a marker that is not whole is removed.
 Completion complete_files_as_marked(const std::string& marker, const std::string& text, int* error = nullptr);
 // Removes the temporaries of replacements that a process now gone left in
-// folder ("<name>.~<pid>-<n>" of this layer, "<name>.kt-tmp-<pid>[-<n>]" of
-// the engine's). Run after complete_files_together, which still needs the
-// ones its marker names. Returns how many were removed.
+// folder ("<name>.~<pid>-<n>" of this layer, or ".~<pid>-<n>" for a name
+// too long to take the suffix, "<name>.kt-tmp-<pid>[-<n>]" of the engine's).
+// Run after complete_files_together, which still needs the ones its marker
+// names. Returns how many were removed.
 int remove_stale_temporaries(const std::string& folder);
 
 // Replaces (or creates) `path` with `bytes`. *error receives errno on failure.

@@ -372,6 +372,17 @@ int og_write_assignments_file(int mode, int option) {
   (void)option;
   static const char* const kFiles[3] = {"scuola2.txt", "cattTEST.txt", "cattPROV.txt"};
   if (mode < 0 || mode > 2) return -3;
+  // A save of both files that stopped at its renames is still to be
+  // completed here. The description written alone over it would have the
+  // next opening drop that save as replaced since, and with it the structure
+  // it carried (a subject added, say), beside this description; its
+  // temporaries would stay until then. Both files are saved instead, and the
+  // new save supersedes the one that stopped.
+  if (mode == 0 && og_school_save_pending()) {
+    if (og_write_school_files() == 0) return 0;
+    g_error = og_school_files_write_error();
+    return -1;
+  }
   return og_write_assignments_file_to(kFiles[mode], mode);
 }
 

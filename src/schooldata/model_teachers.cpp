@@ -193,6 +193,16 @@ int og_teacher_constraint_groups(int teacher) {
   return (days ? 1 : 0) | (further ? 2 : 0);
 }
 
+int og_own_post_in_joined_class(const UiTeacher& teacher, int subject, int joined_class) {
+  if (joined_class < 0) return -1;
+  int count = int(std::min<std::uint32_t>(+teacher.post_count, kUiMaxPosts));
+  for (int p = 0; p < count; ++p) {
+    const UiTeachingPost& post = teacher.posts[p];
+    if (!post.copy && post.subject == subject && post.class_index == joined_class) return p;
+  }
+  return -1;
+}
+
 void og_clamp_hour_digits(UiPostPart& part) {
   for (char* row : {part.grouping1, part.grouping2}) {
     // Each pass lowers at least one digit while the row is too full, so the

@@ -68,6 +68,13 @@ void og_add_partner_post_copies(int teacher);
 void og_remove_partner_post_copies(int teacher);
 int og_teacher_constraint_groups(int teacher);
 void og_clamp_hour_digits(UiPostPart& part);
+// The post of `teacher`, not a partner copy, that teaches `subject` in
+// `joined_class`, or -1: a joined class must be another teacher's class of
+// the same subject, so a post joined with a class where its own teacher has
+// such a post (its own class among them) is refused. The post constraints
+// page refuses the choice and the save with it, and a paste of copied
+// constraints drops such a joined class.
+int og_own_post_in_joined_class(const UiTeacher& teacher, int subject, int joined_class);
 
 // Calendar and state.
 inline constexpr std::size_t kWeekMaskTextSize = 400;  // 7 days x 6 runs of "xx:nn-nn" and a blank

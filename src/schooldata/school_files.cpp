@@ -113,6 +113,11 @@ std::string current_folder() {
 
 const char* og_school_commit_marker_name() { return kCommitMarker; }
 
+bool og_school_save_pending() {
+  struct stat info {};
+  return ::lstat(og_local_school_path(kCommitMarker).c_str(), &info) == 0;
+}
+
 bool og_settle_school_folder(std::string* why) {
   std::string marker = og_local_school_path(kCommitMarker);
   std::size_t slash = marker.rfind('/');

@@ -39,6 +39,9 @@ bool og_settle_school_folder(std::string* why);
 // several of them at once that og_settle_school_folder completes after a
 // crash (the restore of an archive replaces the files this way too).
 const char* og_school_commit_marker_name();
+// Whether a save of both files that stopped at its renames is still to be
+// completed in the current folder (its marker is there).
+bool og_school_save_pending();
 // og_write_failure_reason and og_file_not_written_text: shell/write_failure.h.
 // Writes "scuola2.txt" alone; false after the message when not written.
 bool og_save_description_file();

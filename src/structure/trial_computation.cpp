@@ -152,8 +152,11 @@ const ControlTemplate kControls[] = {
     {"Button", Cmake::kStartId, "Avvia il calcolo", kButton, 212, 20, 90, 14},
     {"Static", Cmake::kStatusId, "", kSsLeft, 6, 38, 368, 10},
     {"Edit", Cmake::kProgressId, "", kEsMultiLine | kEsReadOnly | kEsAutoVScroll | kWsVScroll | kWsBorder, 6, 50,
-     368, 110},
-    {"Static", Cmake::kResultId, "", kSsLeft, 6, 164, 368, 30},
+     368, 98},
+    // The run's result: a failed run's message is the engine's, several lines
+    // long, and a new timetable's run that cannot put back the copy set
+    // aside says so under it; lines past the area's height scroll into view.
+    {"Edit", Cmake::kResultId, "", kEsMultiLine | kEsReadOnly | kEsAutoVScroll | kWsVScroll, 6, 152, 368, 42},
     {"Button", Cmake::kCpuId, "Non utilizzare la CPU al massimo", kCheck, 6, 196, 150, 12},
     {"Button", Cmake::kProposalId, "Proponi deroghe", kCheck, 160, 196, 90, 12},
     {"Button", Cmake::kStageFocusId, "Concentra sulla fase", kCheck, 254, 196, 120, 12},
@@ -296,6 +299,9 @@ bool Cmake::OnInitDialog() {
     CheckDlgButton(kCpuId, g_cpu_saver ? kBstChecked : kBstUnchecked);
     CheckDlgButton(kProposalId, g_auto_derogation ? kBstChecked : kBstUnchecked);
     AnchorControl(kProgressId, kAnchorTopLeft, kAnchorBottomRight);
+    // The result follows the progress box's bottom edge and takes the page's
+    // width with it, so a long message wraps into fewer lines.
+    AnchorControl(kResultId, kAnchorBottomLeft, kAnchorBottomRight);
     AnchorPastEdgesOf(kProgressId);
     // The run buttons act on a running search only: greyed until one starts.
     for (int id : {kStopId, kPauseId, kStageAgainId, kLeaveGapId})

@@ -11,7 +11,9 @@
 //   not the allocation's rooms and class results;
 // - a new timetable asked for twice in one session is new each time, the
 //   one before it set aside, and one the disk refuses leaves both as they
-//   were.
+//   were;
+// - a new timetable whose run fails and whose copy set aside before it cannot
+//   be put back says both in the result area, which scrolls to its last line.
 #include <gtest/gtest.h>
 
 #include "computation_run.h"
@@ -29,6 +31,7 @@
 #include "board/room_window.h"
 #include "engine/engine_main.h"
 #include "engine/status_block.h"
+#include "platform/controls/edit.h"
 #include "schooldata/model_utilities.h"
 #include "shell/frame_test_support.h"
 
@@ -234,6 +237,43 @@ TEST_F(DiskFaults, ANewTimetableTwiceInASessionIsNewEachTimeAndOneTheDiskRefuses
     WaitEnd();
     EXPECT_EQ(read(school_ / "savego.txt"), first);
     EXPECT_EQ(read(school_ / "savego_precedente.txt"), second);
+    ui.Click(g_make_page, C::kCloseId);
+  });
+  ui.Problems();
+}
+
+// The run fails on the full disk (its reports do not fit) and saves no week,
+// so the copy that was aside before it goes back; that copy is larger than
+// the disk now takes, so it cannot, and the page adds the reason under the
+// run's own message. The result area held three lines of one run's message
+// and never showed that reason; it now scrolls to every line of both.
+TEST_F(DiskFaults, ANewTimetableThatCannotPutBackTheCopyAsideSaysItInFull) {
+  Run([&] {
+    write(school_ / "savego_precedente.txt", std::string(96 * 1024, 'x') + "\n");
+    const std::string week = read(school_ / "savego.txt");
+    {
+      DiskRefuses full(64 * 1024);
+      ui.AnswerNextModal(kIdYes);
+      ui.AnswerNextModal(kIdOk);  // the engine's own message
+      Start(0);
+      if (g_make_page.Running()) WaitEnd();
+    }
+    EXPECT_NE(g_make_page.Result(), 0);
+    EXPECT_EQ(read(school_ / "savego.txt"), week);
+    const std::string said = ui.Text(g_make_page, C::kResultId);
+    ASSERT_EQ(said.rfind("Elaborazione NON riuscita.", 0), 0u) << said;
+    ASSERT_TRUE(Has(said, "savego_precedente.txt")) << "the copy aside not put back: " << said;
+    auto* area = dynamic_cast<Edit*>(g_make_page.GetDlgItem(C::kResultId));
+    ASSERT_NE(area, nullptr) << "the result area shows its first lines only";
+    ASSERT_GT(area->GetLineCount(), area->VisibleLineCount()) << said;
+    EXPECT_FALSE(area->ScrollBarRect().IsEmpty()) << "more lines than shown: a scroll bar says so";
+    area->LineScroll(area->GetLineCount());
+    int last = area->GetFirstVisibleLine() + area->VisibleLineCount() - 1;
+    EXPECT_GE(last, area->GetLineCount() - 1) << "the last line comes into view";
+    std::string shown;
+    for (int line = area->GetFirstVisibleLine(); line <= last && line < area->GetLineCount(); ++line)
+      shown += area->GetLine(line) + "\n";
+    EXPECT_TRUE(Has(shown, "OR_SAVE")) << shown;
     ui.Click(g_make_page, C::kCloseId);
   });
   ui.Problems();

@@ -206,6 +206,37 @@ TEST_F(FilesTogetherTest, ReplacesBothOrNeitherOnAnyFailure) {
   }
 }
 
+// A replacement whose rename failed keeps its marker and temporaries for the
+// completion. A later one that fails before its own marker keeps them too
+// (they may still be the only way to a whole pair); one whose marker is
+// written supersedes them, and leaves nothing behind whether its renames
+// then succeed or fail in turn.
+TEST_F(FilesTogetherTest, ALaterReplacementSupersedesOneThatStoppedAtItsRenames) {
+  kt::set_atomic_write_fault(injected);
+  struct Step {
+    const char* id;
+    const char* target;
+    kt::AtomicStep step;
+    int error;
+    bool replaced;
+    std::size_t entries;  // a.txt, b.txt, the marker and the temporaries left
+  } steps[] = {
+      {"b's rename refused", "b.txt", kt::AtomicStep::kRename, EACCES, false, 4},
+      {"b's write refused before the marker", "b.txt", kt::AtomicStep::kWrite, ENOSPC, false, 4},
+      {"a's rename refused in turn", "a.txt", kt::AtomicStep::kRename, EACCES, false, 5},
+      {"done", "none", kt::AtomicStep::kWrite, 0, true, 2},
+  };
+  for (const Step& s : steps) {
+    g_fault_target = s.target;
+    g_fault_step = s.step;
+    g_fault_error = s.error;
+    EXPECT_EQ(Replace(), s.replaced) << s.id;
+    EXPECT_EQ(entries(), s.entries) << s.id;
+    EXPECT_EQ(fs::exists(root_ / "pair.mark"), !s.replaced) << s.id;
+  }
+  EXPECT_EQ(Pair(), "new a+new b");
+}
+
 TEST_F(FilesTogetherTest, ACopyKilledAtAnyRenameLeavesOldOrNewAfterCompletion) {
   // 1: the marker's own rename (nothing decided yet); 2: before a.txt; 3:
   // between a.txt and b.txt; 4: none, the save ends.
@@ -234,12 +265,14 @@ TEST_F(FilesTogetherTest, StaleTemporariesOfProcessesGoneAreRemovedOthersKept) {
   ASSERT_GT(gone, 0);
   ::waitpid(gone, nullptr, 0);
   std::string dead = std::to_string(gone), own = std::to_string(::getpid());
+  // ".~<pid>-<n>" alone: the temporary of a name too long to take the suffix.
   for (const std::string& name : std::vector<std::string>{"a.txt.~" + dead + "-3", "b.txt.kt-tmp-" + dead, "b.txt.kt-tmp-" + dead + "-2",
-                                  "a.txt.~" + own + "-1", "a.txt.~1", "notes.~x-1", "b.txt.kt-tmp-" + dead + "x"}) {
+                                  ".~" + dead + "-4", "a.txt.~" + own + "-1", "a.txt.~1", "notes.~x-1",
+                                  "b.txt.kt-tmp-" + dead + "x"}) {
     std::ofstream(root_ / name) << "x";
   }
   fs::create_directory(root_ / ("c.txt.~" + dead + "-1"));  // a folder is never removed
-  EXPECT_EQ(kt::remove_stale_temporaries(root_.string()), 3);
+  EXPECT_EQ(kt::remove_stale_temporaries(root_.string()), 4);
   EXPECT_EQ(entries(), 2u + 5u);
   EXPECT_TRUE(fs::exists(root_ / ("a.txt.~" + own + "-1")));
   // A marker that is not whole decides nothing: it goes, the files stay.

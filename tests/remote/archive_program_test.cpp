@@ -24,6 +24,7 @@
 #include <csignal>
 #include <ctime>
 #include <map>
+#include <set>
 
 #include "remote/school_archive.h"
 #include "remote_test_support.h"
@@ -31,6 +32,8 @@
 #include "schooldata/ui_school_model.h"
 #include "schooldata/zip_test_support.h"
 #include "shell/home_page.h"
+#include "platform/system_atomic_write.h"
+#include "structure/subjects_page.h"
 
 namespace {
 
@@ -699,6 +702,66 @@ TEST_F(ArchiveProgram, AnArchiveDamagedAnywhereRestoresWholeOrNotAtAll) {
     EXPECT_GT(refused, 0);
     EXPECT_GT(restored, 0);
   });
+}
+
+}  // namespace
+
+namespace {
+
+// A save of both school files whose rename the disk refused keeps its
+// marker and temporaries, decided, for the next opening to complete (some
+// files may already be renamed: they are the only copy of the other half).
+// A second save in the same session replaced both files anew but left the
+// first one's temporaries, the running program's own, until the program
+// started again; it now removes them once its own marker decides it, and an
+// archive made then holds no temporary or marker of ours.
+const char* g_refused = "";
+int refuse_rename(kt::AtomicStep step, const std::string& target) {
+  return step == kt::AtomicStep::kRename && target.ends_with(g_refused) ? EACCES : 0;
+}
+
+TEST_F(ArchiveProgram, ASaveAfterOneWhoseRenameFailedLeavesNoTemporaryToArchive) {
+  std::vector<std::string> names;
+  auto entries = [this] {
+    std::set<std::string> out;
+    for (const auto& e : fs::directory_iterator(school())) out.insert(e.path().filename().string());
+    return out;
+  };
+  Run([&] {
+    ASSERT_TRUE(alfadlg_go_to_page(kPageMaterie));
+    auto* page = dynamic_cast<Cmaterie*>(g_current_page);
+    ASSERT_NE(page, nullptr);
+    ui.Click(*page, Cmaterie::kSaveId);  // the first save of the copied sample logs its move
+    const std::set<std::string> clean = entries();
+    for (const char* refused : {"scuola1.txt", "scuola2.txt"}) {
+      SCOPED_TRACE(refused);
+      g_refused = refused;
+      kt::set_atomic_write_fault(refuse_rename);
+      std::string said;
+      AnswerBox(&said);
+      ui.Click(*page, Cmaterie::kSaveId);
+      kt::set_atomic_write_fault(nullptr);
+      EXPECT_NE(said.find("il salvataggio non \xE8 stato completato"), std::string::npos) << said;
+      EXPECT_TRUE(entries().count("scuola.kt-commit")) << "the save to complete is kept";
+      EXPECT_GT(entries().size(), clean.size() + 1) << "with its temporaries";
+      ui.Click(*page, Cmaterie::kSaveId);
+      EXPECT_EQ(entries(), clean) << "the save again leaves nothing of the one it replaced";
+    }
+    ASSERT_TRUE(alfadlg_go_to_page(kPageHome));
+    unzFile archive = unzOpen64(ArchiveSchool().c_str());
+    ASSERT_NE(archive, nullptr);
+    for (int rc = unzGoToFirstFile(archive); rc == UNZ_OK; rc = unzGoToNextFile(archive)) {
+      char name[256];
+      ASSERT_EQ(unzGetCurrentFileInfo64(archive, nullptr, name, sizeof name, nullptr, 0, nullptr, 0), UNZ_OK);
+      names.push_back(name);
+    }
+    unzClose(archive);
+  });
+  ASSERT_FALSE(names.empty());
+  for (const std::string& name : names) {
+    EXPECT_EQ(name.find(".~"), std::string::npos) << name;
+    EXPECT_EQ(name.find(".kt-"), std::string::npos) << name;
+  }
 }
 
 }  // namespace

@@ -325,6 +325,40 @@ TEST_F(SchoolPairSave, ASaveWhoseTemporaryIsLostIsNeverTakenForDone) {
   EXPECT_EQ(Entries().size(), left.size() - 2);
 }
 
+// A save of both files whose rename the disk refused waits for the next
+// opening; the description saved alone meanwhile (the constraint pages save
+// it so) was written over it, and the next opening dropped the waiting save
+// as replaced since, with a word about a restore: the structure before the
+// save (without the subject added) stayed beside the new description, and
+// the save's temporaries stayed until then. The description saved alone now
+// saves both files, superseding the save that waits.
+TEST_F(SchoolPairSave, TheDescriptionSavedAloneOverAWaitingSaveSavesBoth) {
+  ASSERT_NO_FATAL_FAILURE(Start("piccola"));
+  const std::set<std::string> clean = Entries();
+  Cmaterie* page = AddSubject("A946 LCS SERBO-CROAT");
+  ASSERT_NE(page, nullptr);
+  for (const char* refused : {"scuola1.txt", "scuola2.txt"}) {
+    SCOPED_TRACE(refused);
+    g_fault = {refused, kt::AtomicStep::kRename, EACCES};
+    kt::set_atomic_write_fault(inject);
+    ui.PressInNextModal(CMessageBox::kButtonIds[0]);
+    ui.Click(*page, Cmaterie::kSaveId);
+    kt::set_atomic_write_fault(nullptr);
+    ASSERT_TRUE(Entries().count("scuola.kt-commit")) << "the save waits";
+    std::size_t shown = ui.boxes().size();
+    EXPECT_TRUE(og_save_description_file());
+    EXPECT_EQ(ui.boxes().size(), shown);
+    EXPECT_EQ(Entries(), clean) << "nothing of the save that waited";
+    EXPECT_TRUE(Open().empty()) << "no save dropped at the opening";
+    EXPECT_TRUE(og_school_loaded());
+    EXPECT_TRUE(HasSubject("A946 LCS SERBO-CROAT"));
+    EXPECT_EQ(g_structure_pair_stamp, g_description_pair_stamp);
+    alfadlg_go_to_page(kPageMaterie);  // the subjects page again, for the next save
+    page = dynamic_cast<Cmaterie*>(g_current_page);
+    ASSERT_NE(page, nullptr);
+  }
+}
+
 // A folder restored from a copy while its save waits to be completed: the
 // restored files are newer than the save, which is dropped with a word.
 TEST_F(SchoolPairSave, FilesRestoredOverAnUnfinishedSaveStayAsRestored) {
