@@ -1,22 +1,22 @@
 // Fill and strip of a teacher's default constraints (see
 // teacher_constraint_defaults.h). A band table gives, for a load, the value
-// of its first row whose threshold reaches the load; a load beyond the last
-// threshold takes the last row, and an empty table its stock value (7
-// days; 12 hours for the maxima, 1 for the least hours).
+// of the row the engine reads for it (or_band_row: the first row whose
+// threshold reaches the load, the last row for a load beyond every
+// threshold), and an empty table its stock value (7 days; 12 hours for the
+// maxima, 1 for the least hours).
 #include "constraints/teacher_constraint_defaults.h"
 
 #include <algorithm>
+
+#include "engine/band_lookup.h"
 
 namespace {
 
 int posts_of(const UiTeacher& t) { return int(std::min<std::uint32_t>(std::uint32_t(t.post_count), kUiMaxPosts)); }
 
 int lookup(const UiHq2Table& table, int load, int empty_value) {
-  int count = std::min<int>(table.count, 9);
-  if (count == 0) return empty_value;
-  for (int i = 0; i < count; ++i)
-    if (table.pairs[i][0] >= load) return table.pairs[i][1];
-  return table.pairs[count - 1][1];
+  int row = or_band_row(table.pairs, table.count, load);
+  return row < 0 ? empty_value : table.pairs[row][1];
 }
 
 // The last row of a derogation table whose threshold does not exceed the
