@@ -118,6 +118,8 @@ TeacherDefaults vipro_compute_defaults(const UiTeacher& t) {
 void vipro_fill_defaults(UiTeacher& t, TeacherDefaults& d) {
   d = vipro_compute_defaults(t);
   UiTeacherConstraints& c = t.personal;
+  d.own_gmin = c.gmin != -1;
+  d.own_gmax = c.gmax != -1;
   bool days_filled = c.gmin == -1 && c.gmax == -1;
   bool own_gmax_only = c.gmin == -1 && c.gmax != -1;
   if (c.gmin == -1) c.gmin = std::int8_t(d.gmin);
@@ -141,10 +143,18 @@ void vipro_strip_defaults(UiTeacher& t, const TeacherDefaults& d) {
   UiTeacherConstraints& c = t.personal;
   int insegna = c.insegna, presenza = c.presenza;
   // A teacher of one class whose table gives one day is shown, and given
-  // by the engine, two days: those are his defaults. One day chosen on the
-  // page is his own and stays (stripped, it would read back as two).
+  // by the engine, two days: those are his defaults. The engine raises only
+  // the table's days, so any day value of his own stored keeps him to what
+  // the page shows. Of one day chosen ("at most 1", the least following it)
+  // the most stays, or the least and most he already had: stripped both, he
+  // would read back as two days. An unedited record is written as it came.
   if (d.one_class && d.gmin == 1 && d.gmax == 1) {
-    if (c.gmin == 2 && c.gmax == 2) c.gmin = c.gmax = -1;
+    if (c.gmin == 2 && c.gmax == 2) {
+      c.gmin = c.gmax = -1;
+    } else {
+      if (c.gmin == d.gmin && !d.own_gmin) c.gmin = -1;
+      if (c.gmax == d.gmax && !d.own_gmax && c.gmin != -1) c.gmax = -1;
+    }
   } else {
     if (c.gmin == d.gmin) c.gmin = -1;
     if (c.gmax == d.gmax) c.gmax = -1;

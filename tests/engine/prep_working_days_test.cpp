@@ -3,10 +3,13 @@
 // small sample school with its hand-made save. ESPOSITO teaches 3B only (8
 // hours), MARINO 18 hours in six classes; the week has six days.
 //
-// A table whose thresholds stop below a teacher's hours answers with its
-// last row, as the teacher constraints page shows it: the engine read the
-// slot behind the last row, every day for the days (least and most), no
-// daily limit for presence and lessons, no least hours, no gap tolerance.
+// The two days for a one-class teacher whose table gives one day are the
+// table's: his own "at most 1 day" (GMAX:1 alone) stands, where the engine
+// read it as two days. A table whose thresholds stop below a teacher's
+// hours answers with its last row, as the teacher constraints page shows
+// it: the engine read the slot behind the last row, every day for the days
+// (least and most), no daily limit for presence and lessons, no least
+// hours, no gap tolerance.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -57,13 +60,19 @@ Derived run_snod(const std::string& own, const std::string& bands) {
   return out;
 }
 
-TEST(WorkingDays, TheTableReachesEveryLoad) {
+TEST(WorkingDays, OwnDaysStandAndTheTableReachesEveryLoad) {
+  const std::string one_day = "IGGIORNI:\t8-1:99-5\t\n";  // one day up to 8 hours
   const std::string short_table = "IGGIORNI:\t3-1:6-2\t\n";  // no row for 8 or 18 hours
   struct Case {
     const char* id;
     std::string own, bands;
     std::vector<int> esposito, marino;  // least and most days
   } cases[] = {
+      {"table 1/1, one class: 2/2", "LI:LU:MA:\t", one_day, {2, 2}, {5, 5}},
+      {"own GMAX 1 alone", "GMAX:1\t", one_day, {1, 1}, {5, 5}},
+      {"own GMIN 1 and GMAX 1", "GMIN:1\tGMAX:1\t", one_day, {1, 1}, {5, 5}},
+      {"own GMIN 1 alone", "GMIN:1\t", one_day, {1, 1}, {5, 5}},
+      {"own GMAX 3", "GMAX:3\t", one_day, {1, 3}, {5, 5}},
       {"table short of the hours", "LI:LU:MA:\t", short_table, {2, 2}, {2, 2}},
       {"last row 1, one class", "", "IGGIORNI:\t3-1:6-1\t\n", {2, 2}, {1, 1}},
       {"short table, own GMAX 4", "GMAX:4\t", short_table, {2, 4}, {2, 2}},
