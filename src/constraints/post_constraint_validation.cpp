@@ -16,6 +16,7 @@
 
 #include "constraints/post_constraints_page.h"
 #include "constraints/post_constraints_texts.h"
+#include "engine/band_lookup.h"
 #include "schooldata/model_utilities.h"
 #include "shell/message_box.h"
 #include "shell/service_mode.h"
@@ -41,18 +42,16 @@ int block_count(const char* row) {
 }
 
 // The teacher's service days: his own value, else the table of days by
-// weekly hours at his total hours. Beyond the last threshold the last
-// row's days hold; an empty table gives the whole week.
+// weekly hours at his total hours, read as the engine reads it (beyond the
+// last threshold the last row's days hold); an empty table gives the whole
+// week.
 int service_days(const UiTeacher& t) {
   if (t.personal.gmax > 0) return t.personal.gmax;
   int total = std::max<int>(t.standby_hours, 0);
   for (int p = 0; p < post_count(t); ++p) total += t.posts[p].copy ? t.posts[p].partner_part.hours : t.posts[p].own.hours;
   const UiHq2Table& table = g_ui_settings.iggiorni;
-  int rows = std::min<int>(table.count, 9);
-  if (rows == 0) return 7;
-  for (int r = 0; r < rows; ++r)
-    if (table.pairs[r][0] >= total) return table.pairs[r][1];
-  return table.pairs[rows - 1][1];
+  int row = or_band_row(table.pairs, table.count, total);
+  return row < 0 ? 7 : table.pairs[row][1];
 }
 
 // Step 3: part B hours that the co-teacher only partly attends cannot hold

@@ -1,22 +1,22 @@
 // Fill and strip of a teacher's default constraints (see
 // teacher_constraint_defaults.h). A band table gives, for a load, the value
-// of its first row whose threshold reaches the load; a load beyond the last
-// threshold takes the last row, and an empty table its stock value (7
-// days; 12 hours for the maxima, 1 for the least hours).
+// of the row the engine reads for it (or_band_row: the first row whose
+// threshold reaches the load, the last row for a load beyond every
+// threshold), and an empty table its stock value (7 days; 12 hours for the
+// maxima, 1 for the least hours).
 #include "constraints/teacher_constraint_defaults.h"
 
 #include <algorithm>
+
+#include "engine/band_lookup.h"
 
 namespace {
 
 int posts_of(const UiTeacher& t) { return int(std::min<std::uint32_t>(std::uint32_t(t.post_count), kUiMaxPosts)); }
 
 int lookup(const UiHq2Table& table, int load, int empty_value) {
-  int count = std::min<int>(table.count, 9);
-  if (count == 0) return empty_value;
-  for (int i = 0; i < count; ++i)
-    if (table.pairs[i][0] >= load) return table.pairs[i][1];
-  return table.pairs[count - 1][1];
+  int row = or_band_row(table.pairs, table.count, load);
+  return row < 0 ? empty_value : table.pairs[row][1];
 }
 
 // The last row of a derogation table whose threshold does not exceed the
@@ -118,6 +118,8 @@ TeacherDefaults vipro_compute_defaults(const UiTeacher& t) {
 void vipro_fill_defaults(UiTeacher& t, TeacherDefaults& d) {
   d = vipro_compute_defaults(t);
   UiTeacherConstraints& c = t.personal;
+  d.own_gmin = c.gmin != -1;
+  d.own_gmax = c.gmax != -1;
   bool days_filled = c.gmin == -1 && c.gmax == -1;
   bool own_gmax_only = c.gmin == -1 && c.gmax != -1;
   if (c.gmin == -1) c.gmin = std::int8_t(d.gmin);
@@ -141,10 +143,18 @@ void vipro_strip_defaults(UiTeacher& t, const TeacherDefaults& d) {
   UiTeacherConstraints& c = t.personal;
   int insegna = c.insegna, presenza = c.presenza;
   // A teacher of one class whose table gives one day is shown, and given
-  // by the engine, two days: those are his defaults. One day chosen on the
-  // page is his own and stays (stripped, it would read back as two).
+  // by the engine, two days: those are his defaults. The engine raises only
+  // the table's days, so any day value of his own stored keeps him to what
+  // the page shows. Of one day chosen ("at most 1", the least following it)
+  // the most stays, or the least and most he already had: stripped both, he
+  // would read back as two days. An unedited record is written as it came.
   if (d.one_class && d.gmin == 1 && d.gmax == 1) {
-    if (c.gmin == 2 && c.gmax == 2) c.gmin = c.gmax = -1;
+    if (c.gmin == 2 && c.gmax == 2) {
+      c.gmin = c.gmax = -1;
+    } else {
+      if (c.gmin == d.gmin && !d.own_gmin) c.gmin = -1;
+      if (c.gmax == d.gmax && !d.own_gmax && c.gmin != -1) c.gmax = -1;
+    }
   } else {
     if (c.gmin == d.gmin) c.gmin = -1;
     if (c.gmax == d.gmax) c.gmax = -1;

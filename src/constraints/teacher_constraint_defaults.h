@@ -18,6 +18,7 @@ struct TeacherDefaults {
   bool one_class = false;  // all posts in one class with 3 or more hours
   UiHq2Table lesson{}, presence{};  // the default derogation lists
   int shown_gmax = -1;              // GMAX as shown after the last fill
+  bool own_gmin = false, own_gmax = false;  // the record held its own GMIN, GMAX when filled
 };
 
 // Weekly lesson hours of a teacher: a post's own hours, a partner copy's

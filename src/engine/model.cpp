@@ -113,10 +113,3 @@ void or_reset_model() {
 }
 
 void or_add_teacher_count() { ++g_eng_school.teacher_count; }
-
-int or_band_lookup(const BandTable& table, int key) {
-  int count = table.count > kBandPairs ? kBandPairs : table.count;
-  for (int i = 0; i < count; ++i)
-    if (table.pairs[i][0] >= key) return static_cast<std::uint8_t>(table.pairs[i][1]);
-  return static_cast<std::uint8_t>(table.pairs[count][1]);
-}

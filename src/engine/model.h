@@ -39,10 +39,11 @@ inline constexpr int kBandPairs = 9;          // pairs a band table holds
 inline constexpr std::uint8_t kNotConfigured = 255;
 
 // A band table: up to 9 (threshold, value) pairs and a count. Lookup by a key
-// takes the first pair whose threshold is at least the key; with none, the
-// pair slot after the last pair (255 in tables the reset fills with 255, 0 in
-// the others). A tenth slot stands behind the nine so that a full table also
-// has such a slot, filled like the others.
+// takes the first pair whose threshold is at least the key, the last pair
+// for a key beyond every threshold (band_lookup.h); an empty table answers
+// with its first slot, the reset's fill (255 in the tables the reset fills
+// with 255, 0 in the others). A tenth slot stands behind the nine, filled
+// like the others, as the stored layout has it.
 struct BandTable {
   std::int8_t pairs[kBandPairs + 1][2];
   std::uint8_t count;
@@ -613,6 +614,7 @@ extern EngineRunState g_eng_run;
 void or_reset_model();
 // Increments the teacher count by one (a teacher record was appended).
 void or_add_teacher_count();
-// The band lookup of every band table: the value of the first pair whose
-// threshold is at least key, else the slot after the last pair; 0..255.
+// The band lookup of every band table: the value of the row that answers
+// key (or_band_row: the first pair whose threshold is at least key, else the
+// last pair); for an empty table its first slot; 0..255.
 int or_band_lookup(const BandTable& table, int key);

@@ -115,10 +115,10 @@ void or_derive_working_days() {
   for (int t = 0; t < s.teacher_count; ++t) {
     EngineTeacher& x = g_eng_teachers[t];
     if (x.weekly_hours <= 0) continue;
-    bool from_band = !given(x.gmin_days);
-    int lo = from_band ? or_band_lookup(s.iggiorni, x.lesson_hours) : x.gmin_days;
+    bool least_from_band = !given(x.gmin_days), most_from_band = !given(x.gmax_days);
+    int lo = least_from_band ? or_band_lookup(s.iggiorni, x.lesson_hours) : x.gmin_days;
     int hi;
-    if (given(x.gmax_days)) {
+    if (!most_from_band) {
       hi = x.gmax_days;
       lo = std::min(lo, hi);
     } else {
@@ -126,7 +126,11 @@ void or_derive_working_days() {
     }
     lo = clamp_days(lo);
     hi = clamp_days(hi);
-    if (hi == 1 && from_band && lo == 1 && x.class_count == 1 && x.lesson_hours >= 3) lo = hi = 2;
+    // The school's table giving one day would crowd a one-class teacher's
+    // hours into one day of that class: two days instead. Only the table's
+    // values are raised; a teacher's own "at most 1 day" stands.
+    if (hi == 1 && lo == 1 && least_from_band && most_from_band && x.class_count == 1 && x.lesson_hours >= 3)
+      lo = hi = 2;
     hi = std::max(hi, lo);
     if (configured(x.allowed_hours)) lo = std::min(lo, days_with_allowed_hour(x));
     x.min_working_days = static_cast<std::int8_t>(lo);

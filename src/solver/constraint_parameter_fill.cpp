@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/band_lookup.h"
 #include "engine/model.h"
 #include "solver/constraint_parameters.h"
 #include "solver/exemptions.h"
@@ -114,8 +115,7 @@ void fill_returns(const EngineTeacher& x, TeacherRuleParams& p) {
   if (count == 0) return;
   int classes = std::clamp<int>(x.class_count, 0, kWeekSlots);
   for (int i = 0; i < classes; ++i) {
-    int k = 0;
-    while (k + 1 < count && pairs[k][0] < x.class_hours[i]) ++k;
+    int k = or_band_row(pairs, count, x.class_hours[i]);
     p.allowed_returns[i] = static_cast<std::int8_t>(std::clamp<int>(pairs[k][1], 0, 7));
   }
 }

@@ -5,12 +5,21 @@
 // such a teacher two days. One day chosen on the page was taken for the
 // default and not saved, so the engine spread his hours over two days and
 // the page, opened again, showed two days.
+//
+// The engine raises only the table's one day to two: "at most 1 day" of
+// his own (GMAX:1, the least following it) is what the page saves for one
+// day chosen, and what the engine applies. It read GMAX:1 alone as two
+// days, and the page, to be read right, wrote a least day too, even for a
+// record it had been given as GMAX:1 and that nobody edited (so leaving
+// the teacher asked whether to save a change nobody made).
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "constraints/teacher_constraints_page.h"
 #include "engine/engine_main.h"
+#include "engine/model.h"
 #include "engine/status_block.h"
 #include "platform/test_driver.h"
 #include "program_on_sample.h"
@@ -61,9 +70,8 @@ TEST_F(OneClassDays, OneDayChosenIsKept) {
     ASSERT_TRUE(ui.Select(page, kMostDaysId, "1"));
     EXPECT_EQ(ui.Text(page, kLeastDaysId), "1");  // the least follows the most
     ui.Click(page, V::kSaveId);
-    std::string line = SavedLine("MARINO");
-    EXPECT_NE(line.find("\tGMIN:1\t"), std::string::npos) << line;
-    EXPECT_NE(line.find("\tGMAX:1\t"), std::string::npos) << line;
+    // His own "at most 1 day"; the least is the table's one day.
+    EXPECT_EQ(SavedLine("MARINO"), "V:\tMARINO\tLI:ME:\tGMAX:1\t");
     const char* argv[] = {"orario", "SYNT:scuola2.txt", nullptr};
     EXPECT_EQ(or_main(0, 2, argv), 0) << g_status.message;
 
@@ -71,6 +79,88 @@ TEST_F(OneClassDays, OneDayChosenIsKept) {
     ASSERT_TRUE(ui.Select(again, V::kTeacherId, "MARINO"));
     EXPECT_EQ(ui.Text(again, kLeastDaysId), "1");
     EXPECT_EQ(ui.Text(again, kMostDaysId), "1");
+  });
+}
+
+// ESPOSITO teaches 3B only (8 hours), and the days table gives one day up
+// to 8 hours: his defaults are two days. The school folder holds the
+// sample's saved week, so "SNOD:" derives the days the engine applies. For
+// each record the page shows, saves unedited (asking nothing when he is
+// left) and the engine applies the same days.
+class OneClassDaysApplied : public kt_constraints_test::ProgramInItsOwnProcess {
+ protected:
+  void SetUp() override {
+    ProgramInItsOwnProcess::SetUp();
+    fs::path file = School() / "scuola2.txt";
+    std::string text = read(file);
+    const std::string rule = "MAXBUDAY:\t9-0\t\n";
+    std::size_t at = text.find(rule);
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + rule.size(), "IGGIORNI:\t8-1:99-5\t\n");
+    write(file, text);
+    write(School() / "savego.txt", read(fs::path(KT_TEST_DATA) / "savefiles" / "piccola-savego.txt"));
+  }
+  // The least and most days the engine derives for ESPOSITO.
+  static std::vector<int> EngineDays() {
+    const char* argv[] = {"orario", "SNOD:scuola2.txt", nullptr};
+    EXPECT_EQ(or_main(0, 2, argv), 0) << g_status.message;
+    for (int t = 0; t < g_eng_school.teacher_count; ++t)
+      if (std::string(g_eng_teachers[t].name) == "ESPOSITO")
+        return {g_eng_teachers[t].min_working_days, g_eng_teachers[t].max_working_days};
+    return {};
+  }
+};
+
+TEST_F(OneClassDaysApplied, ShownSavedAndAppliedAlike) {
+  struct Case {
+    const char* id;
+    const char* line;  // ESPOSITO's constraint line in the file, and as saved
+    const char *least, *most;
+    std::vector<int> applied;
+  } cases[] = {
+      {"own GMAX 1", "V:\tESPOSITO\tLI:LU:MA:\tGMAX:1\t", "1", "1", {1, 1}},
+      {"own GMIN 1 and GMAX 1", "V:\tESPOSITO\tLI:LU:MA:\tGMIN:1\tGMAX:1\t", "1", "1", {1, 1}},
+      {"own GMIN 1", "V:\tESPOSITO\tLI:LU:MA:\tGMIN:1\t", "1", "1", {1, 1}},
+      {"defaults of the table", "V:\tESPOSITO\tLI:LU:MA:\t", "2", "2", {2, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    SetLine("ESPOSITO", c.line);
+    Run([&] {
+      alfadlg_go_to_page(kPageVipro);
+      Dialog& page = *g_current_page;
+      ASSERT_TRUE(ui.Select(page, V::kTeacherId, "ESPOSITO"));
+      EXPECT_EQ(ui.Text(page, kLeastDaysId), c.least);
+      EXPECT_EQ(ui.Text(page, kMostDaysId), c.most);
+      std::size_t boxes = ui.boxes().size();
+      ASSERT_TRUE(ui.Select(page, V::kTeacherId, "ROSSI"));  // nothing edited: nothing to ask
+      EXPECT_EQ(ui.boxes().size(), boxes);
+      EXPECT_EQ(ui.Problems(), std::vector<std::string>{});
+      ASSERT_TRUE(ui.Select(page, V::kTeacherId, "ESPOSITO"));
+      ui.Click(page, V::kSaveId);
+      EXPECT_EQ(SavedLine("ESPOSITO"), c.line);
+      EXPECT_EQ(EngineDays(), c.applied);
+    });
+  }
+}
+
+// One day chosen on the page over the table's two: saved as his own
+// "at most 1 day", applied as one day, shown as one day again.
+TEST_F(OneClassDaysApplied, OneDayChosenIsApplied) {
+  SetLine("ESPOSITO", "V:\tESPOSITO\tLI:LU:MA:\t");
+  Run([&] {
+    alfadlg_go_to_page(kPageVipro);
+    Dialog& page = *g_current_page;
+    ASSERT_TRUE(ui.Select(page, V::kTeacherId, "ESPOSITO"));
+    ASSERT_TRUE(ui.Select(page, kMostDaysId, "1"));
+    EXPECT_EQ(ui.Text(page, kLeastDaysId), "1");
+    ui.Click(page, V::kSaveId);
+    EXPECT_EQ(SavedLine("ESPOSITO"), "V:\tESPOSITO\tLI:LU:MA:\tGMAX:1\t");
+    EXPECT_EQ(EngineDays(), (std::vector<int>{1, 1}));
+    ASSERT_TRUE(ui.Select(page, V::kTeacherId, "ROSSI"));
+    ASSERT_TRUE(ui.Select(page, V::kTeacherId, "ESPOSITO"));
+    EXPECT_EQ(ui.Text(page, kLeastDaysId), "1");
+    EXPECT_EQ(ui.Text(page, kMostDaysId), "1");
   });
 }
 

@@ -106,11 +106,12 @@ TEST(LoaderFields, ValuesOfEachKeyword) {
                      s.tekno[3], same(s.tekno_text, "ABC"), s.pausamensa[0], s.pausamensa[1], s.specialex[1],
                      s.oreprolu, s.itpleggero, s.pexdiy}; },
        {0, 2, 4, 4, 2, 3, 10, 5, 1, 4, 2, 4, 50, 1, 7}},
-      // A band keeps eight pairs; the list of days keeps nine.
+      // A band keeps eight pairs (9 hours, beyond the eighth, take its value,
+      // not the ninth pair's 9); the list of days keeps nine.
       {"bands", "IHBUCHE:\t" + repeat("1-1:", 8) + "9-9\t\nGIORNIPAUSACL:\t" + repeat("1-1:", 8) + "9-9\t\n" + kClasses,
        [] { const EngineSchool& s = g_eng_school;
             return V{s.ihbuche.count, s.giornipausacl.count, or_band_lookup(s.ihbuche, 1), or_band_lookup(s.ihbuche, 9)}; },
-       {8, 9, 1, 255}},
+       {8, 9, 1, 1}},
       {"map", "GM:MAT\t\nROSSI\t1A 6 G:123\t\n",
        [] { V v{same(g_eng_lessons[0].consecutive_maps[0], "321")};
             for (int i = 0; i < 6; ++i) v.push_back(g_eng_lessons[i].block_length);

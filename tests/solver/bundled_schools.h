@@ -36,8 +36,11 @@ inline constexpr int kBundleCount = static_cast<int>(sizeof kBundles / sizeof kB
 
 // A school-wide weekly gap allowance, day limits and a lunch pause that
 // asks for two hours after the return, for the schools that give none.
+// Teachers of more than 5 hours work every day (7 is the whole week) and
+// those of more than 2 hours have no least hours a day: the last rows say
+// so, as a band table's last row answers every load beyond it.
 inline constexpr const char* kSchoolLimits =
-    "IHBUCHE:\t2-0:99-1\t\nIGGIORNI:\t3-1:5-2\t\nIHMINIMO:\t2-1\t\nPAUSAMENSA:\t3-30-60-2\t\n";
+    "IHBUCHE:\t2-0:99-1\t\nIGGIORNI:\t3-1:5-2:99-7\t\nIHMINIMO:\t2-1:99-0\t\nPAUSAMENSA:\t3-30-60-2\t\n";
 
 struct BundledWeek {
   const char* name;    // of the recorded files and the test
