@@ -269,6 +269,15 @@ void or_link_joint_classes() {
   for (int i = 0; i < count; ++i) {
     EngineLesson& lesson = g_eng_lessons[i];
     if (lesson.joint_code[0] == '\0') continue;
+    // A lesson joined with its own class would be paired with its own
+    // class's hours: an error no computation can remove, or, with an odd
+    // count of hours, a message about subjects that misleads. The pages
+    // never offer it; an older or hand-written description is refused here.
+    if (std::strncmp(g_eng_classes[lesson.class_index].code, lesson.joint_code, g_eng_school.class_code_length) == 0) {
+      std::snprintf(text, sizeof(text), "%s - %s - %s (%s)", g_eng_classes[lesson.class_index].code,
+                    lesson.joint_code, subject_name(lesson.subject), teacher_name(lesson.teacher));
+      or_raise_config_error("Classe abbinata con se stessa", text);
+    }
     int partner = finder.find(i);
     if (partner >= 0) {
       std::snprintf(text, sizeof(text), "%s - %s", g_eng_classes[lesson.class_index].code, lesson.joint_code);
