@@ -15,21 +15,10 @@
 #include "engine/lesson_links.h"
 #include "engine/model.h"
 
-namespace {
-
-// Real lessons come first in the tables; the stand-by, support and
-// special-calendar lessons after them never sit in a lab.
-int real_lesson_end() {
-  int n = g_eng_school.lesson_count;
-  for (int l = 0; l < n; ++l)
-    if (g_eng_lessons[l].standby_marker != 0 || or_is_pseudo_class(g_eng_lessons[l].class_index)) return l;
-  return n;
-}
-
-}  // namespace
-
 bool or_choose_group_labs() {
-  int end = real_lesson_end();
+  // The stand-by, support and special-calendar lessons after the real ones
+  // never sit in a lab.
+  int end = or_real_lesson_end();
   bool any = false;
   // A choice made on another week (the one read before a computation, or an
   // earlier end of the same run) says nothing of where the lessons sit now.

@@ -142,9 +142,8 @@ TEST(GroupLabs, TheRoomAllocationKeepsGroupLessonsInTheirLabs) {
   ASSERT_EQ(computed.size(), 30u);
 
   std::string out;
-  ASSERT_EQ(run_orario_in(school.folder(), school.root(), "--seed 3 --time-limit 2 --rooms 5 ASAU:scuola2.txt", &out),
-            0)
-      << out;
+  const char* allocation = "--seed 3 --time-limit 2 --rooms 5 ASAU:scuola2.txt";
+  ASSERT_EQ(run_orario_in(school.folder(), school.root(), allocation, &out), 0) << out;
   room_reading::ClassRooms rooms = room_reading::rooms_of_classes(report(school, "Allocazione Aule"));
   ASSERT_FALSE(rooms.empty());
   for (const GroupLesson& g : computed) {
