@@ -44,6 +44,14 @@ inline bool or_is_support_class(int c) {
   return c >= or_support_class_start() && c < g_eng_school.class_count;
 }
 inline bool or_is_pseudo_class(int c) { return c >= g_eng_school.real_class_count; }
+// Real lessons come first in the tables: the first stand-by, support or
+// other pseudo-class lesson, else the lesson count.
+inline int or_real_lesson_end() {
+  int n = g_eng_school.lesson_count;
+  for (int l = 0; l < n; ++l)
+    if (g_eng_lessons[l].standby_marker != 0 || or_is_pseudo_class(g_eng_lessons[l].class_index)) return l;
+  return n;
+}
 
 // Special-calendar pseudo-teachers carry the class they stand for; the
 // model reset leaves 0 in every record, so only names tell them apart

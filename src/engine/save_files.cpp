@@ -23,6 +23,7 @@
 
 #include "engine/engine_services.h"
 #include "engine/errors.h"
+#include "engine/group_labs.h"
 #include "engine/school_file_writes.h"
 #include "engine/lesson_links.h"
 #include "engine/placement_check.h"
@@ -672,6 +673,9 @@ int or_load_timetable(int kind) {
   }
   or_assert_all_lessons_placed();
   g_engine_services.rebuild_grids_and_evaluate();
+  // The save has no place for the labs of lab-group lessons: the choice the
+  // computation made on this week is made again, and gives the same labs.
+  or_choose_group_labs();
   return 0;
 }
 

@@ -106,13 +106,6 @@ void or_reset_room_allocation() {
   g_room_allocation.first_allocation_room = kMaxRooms;
 }
 
-int or_real_lesson_end() {
-  int n = g_eng_school.lesson_count;
-  for (int l = 0; l < n; ++l)
-    if (g_eng_lessons[l].standby_marker != 0 || or_is_pseudo_class(g_eng_lessons[l].class_index)) return l;
-  return n;
-}
-
 bool or_room_forbidden_for(int c, int room) {
   if (c < 0 || c >= kMaxClasses || room < 0) return false;
   for (int i = 0; i < kForbiddenRoomsPerClass; ++i)

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/lesson_links.h"  // or_real_lesson_end
 #include "engine/model.h"
 #include "engine/status_block.h"
 
@@ -64,7 +65,6 @@ int or_count_teacher_overlaps(int teacher);
 bool or_room_lesson_eligible(int lesson);
 bool or_is_allocation_room(int room);
 bool or_room_forbidden_for(int class_index, int room);
-int or_real_lesson_end();  // first stand-by or support lesson, else the lesson count
 void or_create_allocation_rooms(const RoomAllocationParams& params);
 void or_bind_home_rooms();
 void or_initial_room_allocation();

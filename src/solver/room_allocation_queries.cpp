@@ -13,6 +13,7 @@
 
 #include "engine/engine_services.h"
 #include "engine/errors.h"
+#include "engine/group_labs.h"
 #include "engine/lesson_links.h"
 #include "engine/report_services.h"
 #include "engine/save_files.h"
@@ -124,31 +125,9 @@ void or_show_room_reports(int mode) {
 
 void or_assign_lab_group_rooms() {
   if (g_eng_run.run_mode == 13 || g_eng_run.run_mode == 14) return;
-  int end = or_real_lesson_end();
-  bool any = false;
-  for (int l = 0; l < end && !any; ++l) any = g_eng_lessons[l].lab_group >= 0;
-  if (!any) return;
-  for (int pass = 0; pass < 2; ++pass)
-    for (int l = 0; l < end; ++l) {
-      EngineLesson& x = g_eng_lessons[l];
-      int g = x.lab_group;
-      if (g < 0 || g >= g_eng_school.lab_group_count || g >= kMaxLabGroups) continue;
-      if (x.room != x.class_index || x.common_room >= 0 || x.day >= kDays || x.chosen_laboratory >= 0) continue;
-      for (int k = 0; k < kLabGroupRooms; ++k) {
-        int r = g_eng_lab_groups[g].rooms[k];
-        if (r == 0xFFFF || r >= g_eng_school.room_count) continue;
-        bool taken = false;
-        for (int o = 0; o < end && !taken; ++o) {
-          const EngineLesson& y = g_eng_lessons[o];
-          taken = o != l && y.day == x.day && y.hour == x.hour && (y.room == r || y.chosen_laboratory == r);
-        }
-        if (!taken) {
-          x.chosen_laboratory = r;
-          break;
-        }
-      }
-    }
-  or_save_timetable(kSaveNormal);
+  // The save keeps the week, not the labs: every command that reads the week
+  // back makes the same choice on it (or_load_timetable).
+  if (or_choose_group_labs()) or_save_timetable(kSaveNormal);
 }
 
 int or_count_teacher_overlaps(int t) {

@@ -398,8 +398,9 @@ void or_search_driver() {
   // A record reached while gaps were tolerated is no record of the timetable.
   if (g_search.record < g_status.error_count) g_search.record = g_status.error_count;
   // The lab-group lessons take their labs on the timetable the run hands
-  // over; it is saved again with them, so only when it is as good as the
-  // best one the run saved.
+  // over, and that timetable is saved again (the save keeps the week; the
+  // labs are chosen the same way again when it is read back), so only when
+  // it is as good as the best one the run saved.
   if (g_status.error_count <= g_search.record) or_assign_lab_group_rooms();
   g_status.phase = 255;
   g_eval_mode = 0;
