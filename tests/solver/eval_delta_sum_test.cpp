@@ -477,6 +477,16 @@ TEST(EvalDeltaSum, TeacherSumsFollowTheTeachersParameters) {
     for (int t = 0; t < g_eng_school.teacher_count; ++t) rules::randomise_teacher(t, r);
     EXPECT_EQ(sum_mismatches(), 0) << "rule families, round " << round;
   }
+  // The same for rules told from their rule parameters (forbidden hours per
+  // class, test blocks: parameter_rule_gates.h), each planted over in turn.
+  for (int planted : {35, 33}) {
+    EvaluatorPair kept = g_evaluators[planted];
+    for (int id : {6, 48}) {
+      g_evaluators[planted] = g_evaluators[id];
+      EXPECT_EQ(sum_mismatches(), 0) << "id " << id << " planted as " << planted;
+    }
+    g_evaluators[planted] = kept;
+  }
   reset_run_state();
 }
 
