@@ -129,6 +129,21 @@ std::uint64_t unset_rules(int teacher) {
   return unset;
 }
 
+// The ids a sum that stops past a bound runs first: the rules most often
+// broken (unavailable hours, working days, gaps, class returns, presence), so
+// that a move that breaks one is refused before the many checks that rarely
+// count anything run. A sum's value does not depend on the order of its terms.
+// None of them is ever left out for a teacher (kUnsetRules), so those that are
+// switched on open every teacher's bound order alike.
+constexpr std::uint8_t kBoundFirst[5] = {6, 11, 48, 32, 8};
+constexpr bool bound_first_never_left_out() {
+  for (std::uint8_t id : kBoundFirst)
+    for (const UnsetRule& r : kUnsetRules)
+      if (r.id == id) return false;
+  return true;
+}
+static_assert(bound_first_never_left_out(), "a teacher's bound order opens with the switched-on kBoundFirst");
+
 // The ids of kTeacherSumOrder that pass the switch gate, in that order: a
 // sum walks only these, without a gate of its own. The switch bytes have
 // many writers (staging, releases, restarts, workers, tests), so the list
@@ -150,6 +165,10 @@ class ActiveTeacherChecks {
   // The place of 39 in ids(), count() when absent.
   int at39() const { return at39_; }
   std::uint32_t generation() const { return generation_; }
+  // The switched-on ids of kBoundFirst, in its order: the start of every
+  // teacher's bound order.
+  const std::uint8_t* bound_first() const { return bound_first_; }
+  int bound_first_count() const { return bound_first_count_; }
 
  private:
   void build() {
@@ -165,6 +184,10 @@ class ActiveTeacherChecks {
       if (i < 3) ++first_three_;
     }
     if (at39_ < 0) at39_ = count_;
+    bound_first_count_ = 0;
+    for (std::uint8_t id : kBoundFirst)
+      for (int i = 0; i < count_; ++i)
+        if (ids_[i] == id) bound_first_[bound_first_count_++] = id;
     // 0 stands for "never made" in the teachers' lists.
     if (++generation_ == 0) generation_ = 1;
   }
@@ -174,6 +197,8 @@ class ActiveTeacherChecks {
   std::uint8_t switches_[kConstraintCount] = {};
   std::uint8_t ids_[66] = {};
   int count_ = 0, first_three_ = 0, at39_ = 0;
+  std::uint8_t bound_first_[5] = {};
+  int bound_first_count_ = 0;
 };
 
 ActiveTeacherChecks g_active_teacher_checks;
@@ -215,12 +240,7 @@ struct TeacherCheckList {
     }
   }
 
-  // The same ids for a sum that stops past a bound: the rules most often
-  // broken (unavailable hours, working days, gaps, class returns, presence)
-  // first, so that a move that breaks one is refused before the many
-  // checks that rarely count anything run. A sum's value does not depend on
-  // the order of its terms.
-  static constexpr std::uint8_t kBoundFirst[5] = {6, 11, 48, 32, 8};
+  // The same ids for a sum that stops past a bound, kBoundFirst first.
   std::uint8_t bound_order[66] = {};
 };
 
@@ -236,6 +256,24 @@ template <bool Capped>
 std::int64_t teacher_sum(int teacher, bool checked, bool without39, std::int64_t cap = 0) {
   TeacherWeekScope week(teacher);
   const ActiveTeacherChecks& active = g_active_teacher_checks.current();
+  if constexpr (Capped) {
+    // The whole list in the bound's order. Its first checks are the same for
+    // every teacher, so they run before the teacher's own list is read: most
+    // bounded sums pass their bound there and never read the parameters
+    // that leave rules out.
+    if (teacher >= 0 && teacher < kMaxTeachers && !without39 && !(checked && g_solver.search_phase == 1)) {
+      std::int64_t sum = 0;
+      const int first = active.bound_first_count();
+      for (int i = 0; i < first; ++i)
+        if ((sum += g_evaluators[active.bound_first()[i]].delta(teacher)) > cap) return sum;
+      TeacherCheckList& list = g_teacher_check_lists[teacher];
+      std::uint64_t unset = unset_rules(teacher);
+      if (list.made_for != active.generation() || list.left_out != unset) list.make(unset, active);
+      for (int i = first; i < list.count; ++i)
+        if ((sum += g_evaluators[list.bound_order[i]].delta(teacher)) > cap) return sum;
+      return sum;
+    }
+  }
   const std::uint8_t* ids = active.ids();
   int n = active.count(), first_three = active.first_three(), at39 = active.at39();
   if (teacher >= 0 && teacher < kMaxTeachers) {
