@@ -25,6 +25,7 @@
 #include "engine/status_block.h"
 #include "solver/constraint_parameters.h"
 #include "solver/evaluator_access.h"
+#include "solver/parameter_rule_gates.h"
 #include "solver/teacher_rule_frame.h"
 #include "solver/violation_reporter.h"
 
@@ -40,9 +41,8 @@ int subtract_allowance(int count, int allowance) {
 // ---- 29: partner teaching at the same time ---------------------------------
 
 int no_overlap(int teacher, TeacherReport* report) {
-  if (g_eng_run.run_mode == kFeasibilityTestMode) return 0;
+  if (or_parameter_rule_unset(29, teacher)) return 0;
   int p = g_eng_teachers[teacher].partner;
-  if (!valid_teacher(p)) return 0;
   WeekMasks a = teacher_week(teacher);
   WeekMasks b = teacher_week(p);
   const std::uint8_t* hours = rule_day_hours(false);
@@ -62,7 +62,7 @@ void raise_tolerance(int teacher, int value) {
 int car_share(int teacher, TeacherReport* report) {
   const EngineTeacher& self = g_eng_teachers[teacher];
   int p = self.carshare_partner;
-  if (self.carshare_name[0] == '\0' || !valid_teacher(p) || p == teacher) return 0;
+  if (or_parameter_rule_unset(30, teacher)) return 0;
   const EngineTeacher& partner = g_eng_teachers[p];
   if (partner.held_out == 1) return 0;
   if (g_eval_mode == 1 && partner.tekgrado[0] == 0) return 0;
@@ -107,7 +107,7 @@ int car_share(int teacher, TeacherReport* report) {
 
 int incompatible_subjects(int teacher, TeacherReport* report) {
   const EngineTeacher& t = g_eng_teachers[teacher];
-  if (t.incompatible_subject_lessons == 0) return 0;
+  if (or_parameter_rule_unset(31, teacher)) return 0;
   const std::uint8_t* hours = rule_day_hours(false);
   int n = 0;
   int count = t.lesson_count > kWeekSlots ? kWeekSlots : t.lesson_count;
@@ -260,7 +260,7 @@ int class_returns(int teacher, TeacherReport* report) {
 // ---- 23: hours with one class per day ---------------------------------------------
 
 int class_daily_maximum(int teacher, TeacherReport* report) {
-  if (!g_school_rule_params.class_max_enabled[0] && !g_school_rule_params.class_max_enabled[1]) return 0;
+  if (or_parameter_rule_unset(23, teacher)) return 0;
   EngineTeacher& t = g_eng_teachers[teacher];
   const std::uint8_t* hours = rule_day_hours(true);
   int n = 0;
@@ -447,7 +447,7 @@ const char* const kInsteadOf[3] = {"%d invece di %d", "%d statt %d", "%d instead
 
 int week_transfers(int teacher, TeacherReport* report) {
   int limit = g_eng_teachers[teacher].nomweek;
-  if (limit >= g_teacher_rule_params[teacher].service_days) return 0;
+  if (or_parameter_rule_unset(39, teacher)) return 0;
   const std::uint8_t* hours = rule_day_hours(false);
   int transfers = 0;
   for (int d = 0; d < rule_days(); ++d) {
@@ -478,7 +478,7 @@ bool rotation_pause_at(int index) {
 int building_rotation(int teacher, TeacherReport* report) {
   int m = g_eng_teachers[teacher].nomotor;
   if (m == 2) m = 0;
-  if (m == 3 || m == 5 || (m != 0 && m < 11)) return 0;
+  if (or_parameter_rule_unset(40, teacher)) return 0;
   const std::uint8_t* hours = rule_day_hours(false);
   int n = 0, last_early = -1, last_late = -1;
   for (int d = 0; d < rule_days(); ++d)
@@ -504,7 +504,7 @@ constexpr int kDayMaximum[kDays] = {6, 6, 6, 6, 6, 6, 0};
 
 int dynamic_buildings(int teacher, TeacherReport* report) {
   const EngineTeacher& t = g_eng_teachers[teacher];
-  if (g_provisional_mode || !g_eng_school.uses_tekgrado || t.tekgrado[1] == 0 || t.lesson_count <= 0) return 0;
+  if (or_parameter_rule_unset(68, teacher)) return 0;
   int per_round = 0;
   for (int d = 0; d < rule_days(); ++d) {
     int k = 0;

@@ -15,9 +15,12 @@
 #include "solver/day_constraints.h"
 #include "solver/gap_constraints.h"
 #include "solver/hour_of_day_constraints.h"
+#include "solver/parameter_rule_gates.h"
 #include "solver/placement_state.h"
 #include "solver/presence_constraints.h"
 #include "solver/rest_special_hour_constraints.h"
+#include "solver/room_lab_constraints.h"
+#include "solver/building_companion_constraints.h"
 #include "solver/teacher_rule_frame.h"
 #include "solver/run_state_reset.h"
 
@@ -90,39 +93,68 @@ constexpr UnsetRule kUnsetRules[] = {
     {41, or_delta_nonstandard_hours}, {42, or_delta_rest_after_run},      {45, or_delta_mandatory_free_hours},
     {51, or_delta_edge_presence},     {47, or_delta_adjacent_gaps},       {26, or_delta_generic_break},
     {5, or_delta_free_days},          {54, or_delta_free_days_second},
+    // Told from the teacher's rule parameters, the school's and the run's
+    // mode (parameter_rule_gates.h): the test each of these rules opens with.
+    {33, or_delta_test_hours},        {61, or_delta_test_hours_no_break}, {35, or_delta_class_forbidden_hours},
+    {34, or_delta_prolonged_hours},   {55, or_delta_lab_equipment},       {65, or_delta_gym_equipment},
+    {59, or_delta_single_hour_lessons}, {62, or_delta_straddle_rest},     {63, or_delta_unused_provisional_hours},
+    {67, or_delta_class_real_hours},  {52, or_delta_given_hour},          {29, or_delta_no_overlap},
+    {31, or_delta_incompatible_subjects}, {30, or_delta_car_share},       {23, or_delta_class_daily_maximum},
+    {39, or_delta_week_transfers},    {40, or_delta_building_rotation},   {68, or_delta_dynamic_buildings},
+    {2, or_delta_many_gap_days},      {3, or_delta_two_gap_days},         {50, or_delta_gaps_on_given_days},
+    {60, or_delta_hours_after_return}, {28, or_delta_class_break},
 };
 constexpr int kUnsetRuleCount = static_cast<int>(sizeof kUnsetRules / sizeof kUnsetRules[0]);
-static_assert(kUnsetRuleCount <= 32, "one bit per rule");
+static_assert(kUnsetRuleCount <= 64, "one bit per rule");
 
-inline bool rule_unset(int id, const EngineTeacher& t) {
+[[gnu::always_inline]] inline bool rule_unset(int id, int teacher, const EngineTeacher& t) {
   return or_hour_of_day_rule_unset(id, t) || or_day_rule_unset(id, t) || or_presence_rule_unset(id, t) ||
-         or_gap_rule_unset(id, t) || or_rest_rule_unset(id, t);
+         or_gap_rule_unset(id, t) || or_rest_rule_unset(id, t) || or_parameter_rule_unset(id, teacher);
 }
 
-// Bit i: kUnsetRules[i] counts nothing for the teacher, read from the
-// teacher's record as it is now (the ids are constants once unrolled, so each
-// bit is one byte read and compared).
-std::uint32_t unset_rules(const EngineTeacher& t) {
-  std::uint32_t unset = 0;
-#pragma GCC unroll 32
-  for (int i = 0; i < kUnsetRuleCount; ++i)
-    unset |= static_cast<std::uint32_t>(rule_unset(kUnsetRules[i].id, t)) << i;
+// Bit i: kUnsetRules[i] counts nothing for the teacher and its id is priced
+// by that rule's own delta check (only tests plant another), read from the
+// teacher's record, the parameters and the evaluator table as they are now
+// (the ids are constants once unrolled, so each bit is a few bytes read and
+// compared, without a branch).
+std::uint64_t unset_rules(int teacher) {
+  const EngineTeacher& t = g_eng_teachers[teacher];
+  std::uint64_t unset = 0;
+#pragma GCC unroll 64
+  for (int i = 0; i < kUnsetRuleCount; ++i) {
+    const int id = kUnsetRules[i].id;
+    const bool own = g_evaluators[id].delta == kUnsetRules[i].delta;
+    unset |= static_cast<std::uint64_t>(rule_unset(id, teacher, t) & own) << i;
+  }
   return unset;
 }
+
+// The ids a sum that stops past a bound runs first: the rules most often
+// broken (unavailable hours, working days, gaps, class returns, presence), so
+// that a move that breaks one is refused before the many checks that rarely
+// count anything run. A sum's value does not depend on the order of its terms.
+// None of them is ever left out for a teacher (kUnsetRules), so those that are
+// switched on open every teacher's bound order alike.
+constexpr std::uint8_t kBoundFirst[5] = {6, 11, 48, 32, 8};
+constexpr bool bound_first_never_left_out() {
+  for (std::uint8_t id : kBoundFirst)
+    for (const UnsetRule& r : kUnsetRules)
+      if (r.id == id) return false;
+  return true;
+}
+static_assert(bound_first_never_left_out(), "a teacher's bound order opens with the switched-on kBoundFirst");
 
 // The ids of kTeacherSumOrder that pass the switch gate, in that order: a
 // sum walks only these, without a gate of its own. The switch bytes have
 // many writers (staging, releases, restarts, workers, tests), so the list
 // keeps a copy of the bytes and the mode it was made for and is made again
-// when either differs, or when an id of kUnsetRules changes its delta check;
-// comparing 96 bytes costs less than 66 gate branches that the processor
+// when either differs; comparing 96 bytes costs less than 66 gate branches that the processor
 // cannot predict. Each making has its own generation, for the teachers' lists.
 class ActiveTeacherChecks {
  public:
   const ActiveTeacherChecks& current() {
     static_assert(sizeof(ConstraintSwitchTable) == kConstraintCount, "one switch byte per id");
-    if (generation_ == 0 || mode_ != g_eval_mode || !same_bytes(switches_, ConstraintSwitchTable, sizeof switches_) ||
-        (own_rules_ == kAllOwn ? !all_own() : own_rules() != own_rules_))
+    if (generation_ == 0 || mode_ != g_eval_mode || !same_bytes(switches_, ConstraintSwitchTable, sizeof switches_))
       build();
     return *this;
   }
@@ -133,37 +165,15 @@ class ActiveTeacherChecks {
   // The place of 39 in ids(), count() when absent.
   int at39() const { return at39_; }
   std::uint32_t generation() const { return generation_; }
-  // Bit i: kUnsetRules[i]'s id is priced by its own delta check.
-  std::uint32_t own_rules_mask() const { return own_rules_; }
+  // The switched-on ids of kBoundFirst, in its order: the start of every
+  // teacher's bound order.
+  const std::uint8_t* bound_first() const { return bound_first_; }
+  int bound_first_count() const { return bound_first_count_; }
 
  private:
-  static constexpr std::uint32_t kAllOwn =
-      kUnsetRuleCount == 32 ? 0xFFFFFFFFu : (std::uint32_t{1} << kUnsetRuleCount) - 1u;
-
-  // Every id of kUnsetRules is priced by its own delta check (the search's
-  // case: only tests plant other checks), with fewer instructions than the
-  // mask of own_rules().
-  static bool all_own() {
-    std::uintptr_t differ = 0;
-#pragma GCC unroll 32
-    for (int i = 0; i < kUnsetRuleCount; ++i)
-      differ |= reinterpret_cast<std::uintptr_t>(g_evaluators[kUnsetRules[i].id].delta) ^
-                reinterpret_cast<std::uintptr_t>(kUnsetRules[i].delta);
-    return differ == 0;
-  }
-
-  static std::uint32_t own_rules() {
-    std::uint32_t own = 0;
-#pragma GCC unroll 32
-    for (int i = 0; i < kUnsetRuleCount; ++i)
-      own |= static_cast<std::uint32_t>(g_evaluators[kUnsetRules[i].id].delta == kUnsetRules[i].delta) << i;
-    return own;
-  }
-
   void build() {
     std::memcpy(switches_, ConstraintSwitchTable, sizeof(switches_));
     mode_ = g_eval_mode;
-    own_rules_ = own_rules();
     count_ = first_three_ = 0;
     at39_ = -1;
     for (int i = 0; i < 66; ++i) {
@@ -174,16 +184,21 @@ class ActiveTeacherChecks {
       if (i < 3) ++first_three_;
     }
     if (at39_ < 0) at39_ = count_;
+    bound_first_count_ = 0;
+    for (std::uint8_t id : kBoundFirst)
+      for (int i = 0; i < count_; ++i)
+        if (ids_[i] == id) bound_first_[bound_first_count_++] = id;
     // 0 stands for "never made" in the teachers' lists.
     if (++generation_ == 0) generation_ = 1;
   }
 
   std::uint32_t generation_ = 0;
   std::uint8_t mode_ = 0;
-  std::uint32_t own_rules_ = 0;
   std::uint8_t switches_[kConstraintCount] = {};
   std::uint8_t ids_[66] = {};
   int count_ = 0, first_three_ = 0, at39_ = 0;
+  std::uint8_t bound_first_[5] = {};
+  int bound_first_count_ = 0;
 };
 
 ActiveTeacherChecks g_active_teacher_checks;
@@ -193,11 +208,11 @@ ActiveTeacherChecks g_active_teacher_checks;
 // without work differ from those it was made for, whoever wrote them.
 struct TeacherCheckList {
   std::uint32_t made_for = 0;  // generation of the active list
-  std::uint32_t left_out = 0;  // bits of kUnsetRules
+  std::uint64_t left_out = 0;  // bits of kUnsetRules
   std::uint8_t count = 0, first_three = 0, at39 = 0;
   std::uint8_t ids[66] = {};
 
-  void make(std::uint32_t unset, const ActiveTeacherChecks& active) {
+  void make(std::uint64_t unset, const ActiveTeacherChecks& active) {
     left_out = unset;
     int n = 0, first = 0, place39 = -1;
     for (int k = 0; k < active.count(); ++k) {
@@ -225,12 +240,7 @@ struct TeacherCheckList {
     }
   }
 
-  // The same ids for a sum that stops past a bound: the rules most often
-  // broken (unavailable hours, working days, gaps, class returns, presence)
-  // first, so that a move that breaks one is refused before the many
-  // checks that rarely count anything run. A sum's value does not depend on
-  // the order of its terms.
-  static constexpr std::uint8_t kBoundFirst[5] = {6, 11, 48, 32, 8};
+  // The same ids for a sum that stops past a bound, kBoundFirst first.
   std::uint8_t bound_order[66] = {};
 };
 
@@ -246,11 +256,29 @@ template <bool Capped>
 std::int64_t teacher_sum(int teacher, bool checked, bool without39, std::int64_t cap = 0) {
   TeacherWeekScope week(teacher);
   const ActiveTeacherChecks& active = g_active_teacher_checks.current();
+  if constexpr (Capped) {
+    // The whole list in the bound's order. Its first checks are the same for
+    // every teacher, so they run before the teacher's own list is read: most
+    // bounded sums pass their bound there and never read the parameters
+    // that leave rules out.
+    if (teacher >= 0 && teacher < kMaxTeachers && !without39 && !(checked && g_solver.search_phase == 1)) {
+      std::int64_t sum = 0;
+      const int first = active.bound_first_count();
+      for (int i = 0; i < first; ++i)
+        if ((sum += g_evaluators[active.bound_first()[i]].delta(teacher)) > cap) return sum;
+      TeacherCheckList& list = g_teacher_check_lists[teacher];
+      std::uint64_t unset = unset_rules(teacher);
+      if (list.made_for != active.generation() || list.left_out != unset) list.make(unset, active);
+      for (int i = first; i < list.count; ++i)
+        if ((sum += g_evaluators[list.bound_order[i]].delta(teacher)) > cap) return sum;
+      return sum;
+    }
+  }
   const std::uint8_t* ids = active.ids();
   int n = active.count(), first_three = active.first_three(), at39 = active.at39();
   if (teacher >= 0 && teacher < kMaxTeachers) {
     TeacherCheckList& list = g_teacher_check_lists[teacher];
-    std::uint32_t unset = unset_rules(g_eng_teachers[teacher]) & active.own_rules_mask();
+    std::uint64_t unset = unset_rules(teacher);
     if (list.made_for != active.generation() || list.left_out != unset) list.make(unset, active);
     ids = list.ids;
     n = list.count;

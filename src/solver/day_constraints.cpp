@@ -10,6 +10,7 @@
 
 #include "engine/status_block.h"
 #include "solver/day_counts.h"
+#include "solver/parameter_rule_gates.h"
 #include "solver/teacher_rule_frame.h"
 #include "solver/violation_reporter.h"
 
@@ -142,9 +143,7 @@ bool exempt_class(const EngineTeacher& t, int c) {
 
 int class_break(int teacher, TeacherReport* report) {
   const EngineTeacher& t = g_eng_teachers[teacher];
-  if (g_provisional_mode || t.pause_value != -1 || t.ignorapausa >= 1 || t.pause_day_count == 0)
-    return 0;
-  if ((t.type_flags & kTeacherLabPseudo) != 0 && t.paulab == 0) return 0;
+  if (or_parameter_rule_unset(28, teacher)) return 0;
   static ClassDayLoads loads;
   teacher_class_day_loads(teacher, &loads);
   int days = rule_days(), n = 0;

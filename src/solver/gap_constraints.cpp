@@ -10,6 +10,7 @@
 #include <bit>
 
 #include "engine/status_block.h"
+#include "solver/parameter_rule_gates.h"
 #include "solver/teacher_rule_frame.h"
 #include "solver/violation_reporter.h"
 
@@ -167,11 +168,8 @@ int gaps_graded(int teacher, TeacherReport* report) {
   return n;
 }
 
-bool two_gap_rules_off(const EngineTeacher& t) { return gaps_switched_off(t) || t.gap_day_values[0] >= 5; }
-
 int many_gap_days(int teacher, TeacherReport* report) {
-  const EngineTeacher& t = g_eng_teachers[teacher];
-  if (two_gap_rules_off(t)) return 0;
+  if (or_parameter_rule_unset(2, teacher)) return 0;
   int n = count_many_gap_days(or_prepare_gap_grid(teacher), rule_days(), rule_day_hours(true));
   mark_gap_teacher(report, n);
   return n;
@@ -179,7 +177,7 @@ int many_gap_days(int teacher, TeacherReport* report) {
 
 int two_gap_days(int teacher, TeacherReport* report) {
   const EngineTeacher& t = g_eng_teachers[teacher];
-  if (two_gap_rules_off(t)) return 0;
+  if (or_parameter_rule_unset(3, teacher)) return 0;
   int n = count_two_gap_days(or_prepare_gap_grid(teacher), rule_days(), rule_day_hours(true), t.nomotor == 4,
                              t.gap_day_values[0]);
   mark_gap_teacher(report, n);
@@ -200,10 +198,7 @@ void day_detail(int d) {
 
 int given_days(int teacher, TeacherReport* report) {
   const EngineTeacher& t = g_eng_teachers[teacher];
-  if (gaps_switched_off(t)) return 0;
-  bool watched = false;
-  for (std::int8_t b : t.ovmnb) watched |= b > 0;  // 255 (-1): not given
-  if (!watched) return 0;
+  if (or_parameter_rule_unset(50, teacher)) return 0;
   int per_day[kDays];
   int n = count_gaps_on_days(or_prepare_gap_grid(teacher), rule_days(), rule_day_hours(true), t.ovmnb, per_day);
   if (report) {
@@ -240,9 +235,7 @@ int after_return(int teacher, TeacherReport*) {
   const EngineTeacher& t = g_eng_teachers[teacher];
   // The school's enabling flag is its lunch-pause flag: some lunch pause
   // asks for at least two hours after the return.
-  if (g_provisional_mode || g_eng_school.lunch_pause_flag == 0 || t.pausameper[0] < 1 || t.mxr < 1 ||
-      t.pausameper[3] < 2)
-    return 0;
+  if (or_parameter_rule_unset(60, teacher)) return 0;
   return count_hours_after_return(teacher_week(teacher), rule_days(), rule_day_hours(false), t.pausameper[0],
                                   t.pausameper[2], t.pausameper[3]);
 }

@@ -20,12 +20,12 @@
 #include "engine/status_block.h"
 #include "solver/constraint_parameters.h"
 #include "solver/evaluator_access.h"
+#include "solver/parameter_rule_gates.h"
 #include "solver/teacher_rule_frame.h"
 #include "solver/violation_reporter.h"
 
 namespace {
 
-constexpr int kFeasibilityTestMode = 13;
 
 int beyond_allowance(int count, int allowance) {
   if (allowance <= 0) return count;
@@ -110,6 +110,7 @@ int edge_presence(int teacher, TeacherReport* report) {
 // ---- 52: lesson at a given hour -------------------------------------------------------
 
 int given_hour(int teacher, TeacherReport* report) {
+  if (or_parameter_rule_unset(52, teacher)) return 0;
   const EngineTeacher& t = g_eng_teachers[teacher];
   WeekMasks w = teacher_week(teacher);
   unsigned flagged = 0;
@@ -132,7 +133,7 @@ int given_hour(int teacher, TeacherReport* report) {
 
 int single_hour_lessons(int teacher, TeacherReport* report) {
   int value = g_school_rule_params.single_hour_value;
-  if (g_eng_run.focus_flags[2] == 0 && value < 2) return 0;
+  if (or_parameter_rule_unset(59, teacher)) return 0;
   const EngineTeacher& t = g_eng_teachers[teacher];
   int allowed = value - 2 > 0 ? value - 2 : 0;
   int allowance = g_teacher_rule_params[teacher].allowance_59;
@@ -169,10 +170,9 @@ int single_hour_lessons(int teacher, TeacherReport* report) {
 // ---- 62: rest when the day straddles a given hour ------------------------------------------
 
 int straddle_rest(int teacher, TeacherReport* report) {
-  if (g_provisional_mode || !g_eng_school.uses_fercav) return 0;
+  if (or_parameter_rule_unset(62, teacher)) return 0;
   const EngineTeacher& t = g_eng_teachers[teacher];
   int hh = t.fercav[0], from = t.fercav[1], to = t.fercav[2];
-  if (hh < 0 || from < 0 || to < from) return 0;
   WeekMasks w = teacher_week(teacher);
   int allowance = g_teacher_rule_params[teacher].allowance_62;
   int days = 0;
@@ -209,7 +209,7 @@ int held_out_teachers() {
 }
 
 int unused_provisional_hours(int teacher, TeacherReport* report) {
-  if (!g_provisional_mode || g_eng_run.run_mode == kFeasibilityTestMode) return 0;
+  if (or_parameter_rule_unset(63, teacher)) return 0;
   const std::uint8_t* prov = rule_day_hours(true);
   const std::uint8_t* normal = rule_day_hours(false);
   TeacherRuleParams& tp = g_teacher_rule_params[teacher];
@@ -293,9 +293,8 @@ int edge_doubles(int teacher, TeacherReport* report) {
 // ---- 67: a class's real hours on a day -----------------------------------------------------
 
 int class_real_hours(int teacher, TeacherReport* report) {
-  if (g_provisional_mode || !g_eng_school.uses_pligi) return 0;
+  if (or_parameter_rule_unset(67, teacher)) return 0;
   int want = g_eng_teachers[teacher].pligi[1];
-  if (want == 0) return 0;
   const std::uint8_t* hours = rule_day_hours(false);
   int n = 0;
   for (int d = 0; d < rule_days(); ++d) {

@@ -21,6 +21,7 @@
 #include "engine/status_block.h"
 #include "solver/constraint_parameters.h"
 #include "solver/evaluator_access.h"
+#include "solver/parameter_rule_gates.h"
 #include "solver/teacher_rule_frame.h"
 #include "solver/violation_reporter.h"
 
@@ -147,8 +148,7 @@ void equipment_text(TeacherReport* report, int l, const char* room_name, long va
 }
 
 int lab_equipment(int teacher, TeacherReport* report) {
-  if (g_school_rule_params.lab_equipment_items == 0 || !g_teacher_rule_params[teacher].lab_equipment_flag)
-    return 0;
+  if (or_parameter_rule_unset(55, teacher)) return 0;
   const std::uint8_t* hours = normal_hours();
   int n = 0;
   for (int d = 0; d < rule_days(); ++d)
@@ -177,8 +177,7 @@ int lab_equipment(int teacher, TeacherReport* report) {
 }
 
 int gym_equipment(int teacher, TeacherReport* report) {
-  if (g_school_rule_params.gym_equipment_items == 0 || !g_teacher_rule_params[teacher].gym_equipment_flag)
-    return 0;
+  if (or_parameter_rule_unset(65, teacher)) return 0;
   const std::uint8_t* hours = normal_hours();
   int n = 0;
   for (int d = 0; d < rule_days(); ++d)
@@ -216,7 +215,7 @@ int gym_equipment(int teacher, TeacherReport* report) {
 int prolonged_hours(int teacher, TeacherReport* report) {
   const TeacherRuleParams& tp = g_teacher_rule_params[teacher];
   int threshold = g_eng_school.oreprolu;
-  if (threshold == 0 || tp.prolonged_count <= 0) return 0;
+  if (or_parameter_rule_unset(34, teacher)) return 0;
   int records = tp.prolonged_count > kMaxProlongedRecords ? kMaxProlongedRecords : tp.prolonged_count;
   int attributed[kMaxProlongedRecords] = {};
   const std::uint8_t* hours = normal_hours();
@@ -266,7 +265,7 @@ bool forbidden_at(const TeacherRuleParams& tp, int l, int slot) {
 
 int class_forbidden_hours(int teacher, TeacherReport* report) {
   const TeacherRuleParams& tp = g_teacher_rule_params[teacher];
-  if (tp.forbidden_count <= 0) return 0;
+  if (or_parameter_rule_unset(35, teacher)) return 0;
   const std::uint8_t* hours = rule_day_hours(true);
   int n = 0;
   for (int d = 0; d < rule_days(); ++d)
@@ -393,7 +392,7 @@ int post_count(const TeacherRuleParams& tp) {
 
 int test_hours(int teacher, TeacherReport* report) {
   TeacherRuleParams& tp = g_teacher_rule_params[teacher];
-  if (tp.post_count <= 0) return 0;
+  if (or_parameter_rule_unset(33, teacher)) return 0;
   std::uint16_t grid[kWeekSlots];
   std::memcpy(grid, g_eng_teachers[teacher].class_per_slot, sizeof grid);
   int n = 0;
@@ -414,7 +413,7 @@ int test_hours(int teacher, TeacherReport* report) {
 
 int test_hours_no_break(int teacher, TeacherReport* report) {
   const TeacherRuleParams& tp = g_teacher_rule_params[teacher];
-  if (tp.post_count <= 0) return 0;
+  if (or_parameter_rule_unset(61, teacher)) return 0;
   std::uint16_t plain[kWeekSlots];
   std::uint16_t strict[kWeekSlots];
   std::memcpy(plain, g_eng_teachers[teacher].class_per_slot, sizeof plain);

@@ -477,6 +477,52 @@ TEST(EvalDeltaSum, TeacherSumsFollowTheTeachersParameters) {
     for (int t = 0; t < g_eng_school.teacher_count; ++t) rules::randomise_teacher(t, r);
     EXPECT_EQ(sum_mismatches(), 0) << "rule families, round " << round;
   }
+  // The same for rules told from their rule parameters (forbidden hours per
+  // class, test blocks: parameter_rule_gates.h), each planted over in turn.
+  for (int planted : {35, 33}) {
+    EvaluatorPair kept = g_evaluators[planted];
+    for (int id : {6, 48}) {
+      g_evaluators[planted] = g_evaluators[id];
+      EXPECT_EQ(sum_mismatches(), 0) << "id " << id << " planted as " << planted;
+    }
+    g_evaluators[planted] = kept;
+  }
+  reset_run_state();
+}
+
+// A bounded teacher sum is the whole sum while that is within the bound, and
+// some value past the bound otherwise: its first checks run before the
+// teacher's own list is read, and the list then goes on after them. Checked
+// on every teacher of the rule families' schools, at bounds about each sum.
+TEST(EvalDeltaSum, BoundedTeacherSumsStopOnlyPastTheirBound) {
+  EngineRandom r(77);
+  const auto phase = g_solver.search_phase;
+  g_solver.search_phase = 2;
+  int stopped = 0, whole = 0;
+  for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+    rules::randomise_school(seed);
+    for (int round = 0; round < 3; ++round) {
+      for (int t = 0; t < g_eng_school.teacher_count; ++t) {
+        std::int64_t sum = or_teacher_penalty_checked(t);
+        for (std::int64_t cap : {std::int64_t{0}, sum / 3, sum - 1, sum, sum + 1}) {
+          if (cap < 0) continue;
+          std::int64_t bounded = or_teacher_penalty_checked_capped(t, cap);
+          if (sum <= cap) {
+            EXPECT_EQ(bounded, sum) << "seed " << seed << " teacher " << t << " cap " << cap;
+            ++whole;
+          } else {
+            EXPECT_GT(bounded, cap) << "seed " << seed << " teacher " << t << " cap " << cap;
+            EXPECT_LE(bounded, sum) << "seed " << seed << " teacher " << t << " cap " << cap;
+            ++stopped;
+          }
+        }
+      }
+      for (int t = 0; t < g_eng_school.teacher_count; ++t) rules::randomise_teacher(t, r);
+    }
+  }
+  EXPECT_GT(stopped, 50);
+  EXPECT_GT(whole, 50);
+  g_solver.search_phase = phase;
   reset_run_state();
 }
 
