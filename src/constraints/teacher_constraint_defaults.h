@@ -31,8 +31,10 @@ struct TeacherDefaults {
 // The least and most days the engine applies to the teacher of `d` whose
 // record holds `gmin` and `gmax` of his own (-1: none), as
 // or_derive_working_days derives them: a least above his own most comes
-// down to it, a most below the least goes up to it, and a one-class
-// teacher whose table gives one day has two.
+// down to it, a most below the least goes up to it, a one-class teacher
+// whose table gives one day has two. (The engine then also caps both at
+// the week's days and the least at the days his forbidden hours leave
+// open, which the page does not follow.)
 struct AppliedDays {
   int least, most;
   bool operator==(const AppliedDays&) const = default;

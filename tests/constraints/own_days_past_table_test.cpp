@@ -62,19 +62,19 @@ class OwnDaysPastTable : public kt_constraints_test::ProgramInItsOwnProcess {
 TEST_F(OwnDaysPastTable, ShownAsApplied) {
   struct Case {
     const char* id;
-    const char* own;  // MARINO's own day values in the file, and as saved
+    const char* own;  // MARINO's constraints in the file, and as saved
     std::vector<std::string> shown;
     std::vector<int> applied;
   } cases[] = {
-      {"own least above the table's most", "GMIN:4\t", {"4", "4"}, {4, 4}},
-      {"own most below the table's least", "GMAX:2\t", {"2", "2"}, {2, 2}},
-      {"own most below his own least, by hand", "GMIN:4\tGMAX:3\t", {"3", "3"}, {3, 3}},
-      {"own least below the table's", "GMIN:2\t", {"2", "3"}, {2, 3}},
-      {"the table's days", "", {"3", "3"}, {3, 3}},
+      {"own least above the table's most", "LI:ME:\tGMIN:4\t", {"4", "4"}, {4, 4}},
+      {"own most below the table's least", "LI:ME:\tGMAX:2\t", {"2", "2"}, {2, 2}},
+      {"own most below his own least, by hand", "LI:ME:\tGMIN:4\tGMAX:3\t", {"3", "3"}, {3, 3}},
+      {"own least below the table's", "LI:ME:\tGMIN:2\t", {"2", "3"}, {2, 3}},
+      {"the table's days", "LI:ME:\t", {"3", "3"}, {3, 3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
-    const std::string line = std::string("V:\tMARINO\tLI:ME:\t") + c.own;
+    const std::string line = std::string("V:\tMARINO\t") + c.own;
     SetLine("MARINO", line);
     Run([&] {
       alfadlg_go_to_page(kPageVipro);
