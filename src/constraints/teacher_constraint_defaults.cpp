@@ -102,8 +102,9 @@ TeacherDefaults vipro_compute_defaults(const UiTeacher& t) {
     presence = &s.ihlabpresenza;
     teaching = &s.ihlabinsegna;
   }
-  d.gmin = lookup(s.iggiorni, lessons, 7);
-  d.gmax = lookup(s.iggiorni, load, 7);
+  d.gmin = d.table_gmin = lookup(s.iggiorni, lessons, 7);
+  d.gmax = d.table_gmax = lookup(s.iggiorni, load, 7);
+  d.load = load;
   // An empty table of least hours asks for nothing: 1, not 12, which would
   // put the least hours above every maximum and refuse every teacher.
   d.insegnamin = lookup(s.ihminimo, load, 1);
@@ -115,9 +116,20 @@ TeacherDefaults vipro_compute_defaults(const UiTeacher& t) {
   return d;
 }
 
+AppliedDays vipro_applied_days(const TeacherDefaults& d, int gmin, int gmax) {
+  bool least_from_table = gmin <= 0, most_from_table = gmax <= 0;
+  int least = least_from_table ? d.table_gmin : gmin;
+  int most = most_from_table ? d.table_gmax : gmax;
+  if (!most_from_table) least = std::min(least, most);
+  if (least == 1 && most == 1 && least_from_table && most_from_table && d.one_class) least = most = 2;
+  return {least, std::max(most, least)};
+}
+
 void vipro_fill_defaults(UiTeacher& t, TeacherDefaults& d) {
   d = vipro_compute_defaults(t);
   UiTeacherConstraints& c = t.personal;
+  d.came_gmin = c.gmin;
+  d.came_gmax = c.gmax;
   d.own_gmin = c.gmin != -1;
   d.own_gmax = c.gmax != -1;
   bool days_filled = c.gmin == -1 && c.gmax == -1;
@@ -134,14 +146,59 @@ void vipro_fill_defaults(UiTeacher& t, TeacherDefaults& d) {
   if (c.insegna == -1) c.insegna = std::int8_t(d.insegna);
   if (c.presenza == -1) c.presenza = std::int8_t(d.presenza);
   if (days_filled && c.gmin == 1 && c.gmax == 1 && d.one_class) c.gmin = c.gmax = 2;
+  // The days shown are the days the engine applies: his own least above
+  // the table's most raises the most to it (the combos' own rule), and a
+  // hand-written most below his own least brings the least down to it.
+  if (d.load > 0) {
+    AppliedDays applied = vipro_applied_days(d, d.came_gmin, d.came_gmax);
+    c.gmin = std::int8_t(applied.least);
+    c.gmax = std::int8_t(applied.most);
+  }
+  d.filled_gmin = c.gmin;
+  d.filled_gmax = c.gmax;
   if (c.inse.count == 0) c.inse = d.lesson;
   if (c.xprese.count == 0) c.xprese = d.presence;
   d.shown_gmax = c.gmax;
 }
 
+namespace {
+
+// After the values equal to their defaults are stripped, the day values
+// kept are those that make the engine apply the days shown (least, most):
+// a most shown only because it follows his own least is not his own, and
+// goes when the engine raises the table's most to his least anyway; a value
+// stripped as a default that the engine would read otherwise without it (a
+// least that had followed his own most, which he then raised) is kept. A
+// record whose own days the page showed otherwise (a most below his own
+// least, written by hand) and that nobody edited is written as it came.
+void settle_days(UiTeacherConstraints& c, const TeacherDefaults& d, int least, int most) {
+  if (d.load <= 0 || least <= 0 || most <= 0 || least > most) return;  // the checks refuse a least above the most
+  AppliedDays shown{least, most};
+  bool unedited = least == d.filled_gmin && most == d.filled_gmax;
+  bool own_moved = (d.came_gmin > 0 && d.came_gmin != least) || (d.came_gmax > 0 && d.came_gmax != most);
+  if (unedited && own_moved) {
+    c.gmin = std::int8_t(d.came_gmin);
+    c.gmax = std::int8_t(d.came_gmax);
+    return;
+  }
+  if (c.gmax != -1 && !d.own_gmax && vipro_applied_days(d, c.gmin, -1) == shown) c.gmax = -1;
+  if (vipro_applied_days(d, c.gmin, c.gmax) == shown) return;
+  if (vipro_applied_days(d, least, c.gmax) == shown) {
+    c.gmin = std::int8_t(least);
+  } else if (vipro_applied_days(d, c.gmin, most) == shown) {
+    c.gmax = std::int8_t(most);
+  } else {
+    c.gmin = std::int8_t(least);
+    c.gmax = std::int8_t(most);
+  }
+}
+
+}  // namespace
+
 void vipro_strip_defaults(UiTeacher& t, const TeacherDefaults& d) {
   UiTeacherConstraints& c = t.personal;
   int insegna = c.insegna, presenza = c.presenza;
+  int least = c.gmin, most = c.gmax;
   // A teacher of one class whose table gives one day is shown, and given
   // by the engine, two days: those are his defaults. The engine raises only
   // the table's days, so any day value of his own stored keeps him to what
@@ -159,6 +216,7 @@ void vipro_strip_defaults(UiTeacher& t, const TeacherDefaults& d) {
     if (c.gmin == d.gmin) c.gmin = -1;
     if (c.gmax == d.gmax) c.gmax = -1;
   }
+  settle_days(c, d, least, most);
   if (c.insegnamin == d.insegnamin) c.insegnamin = -1;
   if (c.insegna == d.insegna) c.insegna = -1;
   if (c.presenza == d.presenza) c.presenza = -1;

@@ -19,7 +19,27 @@ struct TeacherDefaults {
   UiHq2Table lesson{}, presence{};  // the default derogation lists
   int shown_gmax = -1;              // GMAX as shown after the last fill
   bool own_gmin = false, own_gmax = false;  // the record held its own GMIN, GMAX when filled
+  // The days table's values for the teacher's lesson hours and load, as the
+  // engine reads them (gmin and gmax above may be moved to what is shown).
+  int table_gmin = -1, table_gmax = -1;
+  int load = 0;  // lesson plus stand-by hours: the engine derives no days for 0
+  // The record's own day values as they came (-1: none) and the days shown
+  // for them at the last fill.
+  int came_gmin = -1, came_gmax = -1, filled_gmin = -1, filled_gmax = -1;
 };
+
+// The least and most days the engine applies to the teacher of `d` whose
+// record holds `gmin` and `gmax` of his own (-1: none), as
+// or_derive_working_days derives them: a least above his own most comes
+// down to it, a most below the least goes up to it, a one-class teacher
+// whose table gives one day has two. (The engine then also caps both at
+// the week's days and the least at the days his forbidden hours leave
+// open, which the page does not follow.)
+struct AppliedDays {
+  int least, most;
+  bool operator==(const AppliedDays&) const = default;
+};
+AppliedDays vipro_applied_days(const TeacherDefaults& d, int gmin, int gmax);
 
 // Weekly lesson hours of a teacher: a post's own hours, a partner copy's
 // second-part hours.
