@@ -29,14 +29,7 @@ class ShortDaysTable : public kt_constraints_test::ProgramInItsOwnProcess {
  protected:
   void SetUp() override {
     ProgramInItsOwnProcess::SetUp();
-    fs::path file = School() / "scuola2.txt";
-    std::string text = read(file);
-    const std::string rule = "MAXBUDAY:\t9-0\t\n";
-    std::size_t at = text.find(rule);
-    ASSERT_NE(at, std::string::npos);
-    text.insert(at + rule.size(), "IGGIORNI:\t3-1:6-2:12-3\t\n");  // no row past 12 hours
-    write(file, text);
-    write(School() / "savego.txt", read(fs::path(KT_TEST_DATA) / "savefiles" / "piccola-savego.txt"));
+    SetDaysTableAndWeek("3-1:6-2:12-3");  // no row past 12 hours
   }
 };
 
@@ -52,14 +45,7 @@ TEST_F(ShortDaysTable, PageAndEngineTakeTheLastRow) {
       EXPECT_EQ(ui.Text(page, kLeastDaysId), "3") << teacher;
       EXPECT_EQ(ui.Text(page, kMostDaysId), "3") << teacher;
     }
-    const char* argv[] = {"orario", "SNOD:scuola2.txt", nullptr};
-    ASSERT_EQ(or_main(0, 2, argv), 0) << g_status.message;
-    for (const char* teacher : teachers)
-      for (int t = 0; t < g_eng_school.teacher_count; ++t)
-        if (std::string(g_eng_teachers[t].name) == teacher)
-          EXPECT_EQ((std::vector<int>{g_eng_teachers[t].min_working_days, g_eng_teachers[t].max_working_days}),
-                    (std::vector<int>{3, 3}))
-              << teacher;
+    for (const char* teacher : teachers) EXPECT_EQ(EngineDays(teacher), (std::vector<int>{3, 3})) << teacher;
   });
 }
 

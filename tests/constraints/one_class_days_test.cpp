@@ -91,23 +91,7 @@ class OneClassDaysApplied : public kt_constraints_test::ProgramInItsOwnProcess {
  protected:
   void SetUp() override {
     ProgramInItsOwnProcess::SetUp();
-    fs::path file = School() / "scuola2.txt";
-    std::string text = read(file);
-    const std::string rule = "MAXBUDAY:\t9-0\t\n";
-    std::size_t at = text.find(rule);
-    ASSERT_NE(at, std::string::npos);
-    text.insert(at + rule.size(), "IGGIORNI:\t8-1:99-5\t\n");
-    write(file, text);
-    write(School() / "savego.txt", read(fs::path(KT_TEST_DATA) / "savefiles" / "piccola-savego.txt"));
-  }
-  // The least and most days the engine derives for ESPOSITO.
-  static std::vector<int> EngineDays() {
-    const char* argv[] = {"orario", "SNOD:scuola2.txt", nullptr};
-    EXPECT_EQ(or_main(0, 2, argv), 0) << g_status.message;
-    for (int t = 0; t < g_eng_school.teacher_count; ++t)
-      if (std::string(g_eng_teachers[t].name) == "ESPOSITO")
-        return {g_eng_teachers[t].min_working_days, g_eng_teachers[t].max_working_days};
-    return {};
+    SetDaysTableAndWeek("8-1:99-5");
   }
 };
 
@@ -139,7 +123,7 @@ TEST_F(OneClassDaysApplied, ShownSavedAndAppliedAlike) {
       ASSERT_TRUE(ui.Select(page, V::kTeacherId, "ESPOSITO"));
       ui.Click(page, V::kSaveId);
       EXPECT_EQ(SavedLine("ESPOSITO"), c.line);
-      EXPECT_EQ(EngineDays(), c.applied);
+      EXPECT_EQ(EngineDays("ESPOSITO"), c.applied);
     });
   }
 }
@@ -156,7 +140,7 @@ TEST_F(OneClassDaysApplied, OneDayChosenIsApplied) {
     EXPECT_EQ(ui.Text(page, kLeastDaysId), "1");
     ui.Click(page, V::kSaveId);
     EXPECT_EQ(SavedLine("ESPOSITO"), "V:\tESPOSITO\tLI:LU:MA:\tGMAX:1\t");
-    EXPECT_EQ(EngineDays(), (std::vector<int>{1, 1}));
+    EXPECT_EQ(EngineDays("ESPOSITO"), (std::vector<int>{1, 1}));
     ASSERT_TRUE(ui.Select(page, V::kTeacherId, "ROSSI"));
     ASSERT_TRUE(ui.Select(page, V::kTeacherId, "ESPOSITO"));
     EXPECT_EQ(ui.Text(page, kLeastDaysId), "1");

@@ -35,23 +35,7 @@ class OwnDaysPastTable : public kt_constraints_test::ProgramInItsOwnProcess {
  protected:
   void SetUp() override {
     ProgramInItsOwnProcess::SetUp();
-    fs::path file = School() / "scuola2.txt";
-    std::string text = read(file);
-    const std::string rule = "MAXBUDAY:\t9-0\t\n";
-    std::size_t at = text.find(rule);
-    ASSERT_NE(at, std::string::npos);
-    text.insert(at + rule.size(), "IGGIORNI:\t8-1:99-3\t\n");
-    write(file, text);
-    write(School() / "savego.txt", read(fs::path(KT_TEST_DATA) / "savefiles" / "piccola-savego.txt"));
-  }
-  // The least and most days the engine derives for MARINO.
-  static std::vector<int> EngineDays() {
-    const char* argv[] = {"orario", "SNOD:scuola2.txt", nullptr};
-    EXPECT_EQ(or_main(0, 2, argv), 0) << g_status.message;
-    for (int t = 0; t < g_eng_school.teacher_count; ++t)
-      if (std::string(g_eng_teachers[t].name) == "MARINO")
-        return {g_eng_teachers[t].min_working_days, g_eng_teachers[t].max_working_days};
-    return {};
+    SetDaysTableAndWeek("8-1:99-3");
   }
   // The least and most days the page shows.
   std::vector<std::string> Shown(Dialog& page) { return {ui.Text(page, kLeastDaysId), ui.Text(page, kMostDaysId)}; }
@@ -88,7 +72,7 @@ TEST_F(OwnDaysPastTable, ShownAsApplied) {
       ASSERT_TRUE(ui.Select(page, V::kTeacherId, "MARINO"));
       ui.Click(page, V::kSaveId);
       EXPECT_EQ(SavedLine("MARINO"), line);
-      EXPECT_EQ(EngineDays(), c.applied);
+      EXPECT_EQ(EngineDays("MARINO"), c.applied);
     });
   }
 }
@@ -126,7 +110,7 @@ TEST_F(OwnDaysPastTable, ChosenDaysAreApplied) {
       ui.Click(page, V::kSaveId);
       EXPECT_EQ(ui.Problems(), std::vector<std::string>{});
       EXPECT_EQ(SavedLine("MARINO"), std::string("V:\tMARINO\tLI:ME:\t") + c.saved);
-      EXPECT_EQ(EngineDays(), c.applied);
+      EXPECT_EQ(EngineDays("MARINO"), c.applied);
       ASSERT_TRUE(ui.Select(page, V::kTeacherId, "ROSSI"));
       ASSERT_TRUE(ui.Select(page, V::kTeacherId, "MARINO"));
       EXPECT_EQ(Shown(page), c.shown);

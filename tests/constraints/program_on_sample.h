@@ -9,7 +9,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/engine_main.h"
+#include "engine/model.h"
+#include "engine/status_block.h"
 #include "fresh_process.h"
 #include "schooldata/school_file_lines.h"
 #include "shell/frame_test_support.h"
@@ -32,6 +36,30 @@ class ProgramInItsOwnProcess : public kt_app_test::TempRoot {
     ASSERT_NE(at, std::string::npos) << teacher;
     text.replace(at, text.find('\n', at) - at, line);
     write(file, text);
+  }
+  // The school's days table ("IGGIORNI:") set to `pairs`, and the sample's
+  // saved week beside it, so that "SNOD:" derives the days the engine
+  // applies.
+  void SetDaysTableAndWeek(const std::string& pairs) {
+    kt_app_test::fs::path file = School() / "scuola2.txt";
+    std::string text = read(file);
+    const std::string rule = "MAXBUDAY:\t9-0\t\n";
+    std::size_t at = text.find(rule);
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + rule.size(), "IGGIORNI:\t" + pairs + "\t\n");
+    write(file, text);
+    write(School() / "savego.txt",
+          read(kt_app_test::fs::path(KT_TEST_DATA) / "savefiles" / "piccola-savego.txt"));
+  }
+  // The least and most working days the engine derives for `teacher`,
+  // read by "SNOD:" in the school folder (the program's current folder).
+  static std::vector<int> EngineDays(const std::string& teacher) {
+    const char* argv[] = {"orario", "SNOD:scuola2.txt", nullptr};
+    EXPECT_EQ(or_main(0, 2, argv), 0) << g_status.message;
+    for (int t = 0; t < g_eng_school.teacher_count; ++t)
+      if (g_eng_teachers[t].name == teacher)
+        return {g_eng_teachers[t].min_working_days, g_eng_teachers[t].max_working_days};
+    return {};
   }
   // The saved constraint line of a teacher, in clear.
   std::string SavedLine(const std::string& teacher) const {
