@@ -779,7 +779,10 @@ namespace {
 // temporaries out by name but packed the marker with the old files, so a
 // school restored from it held a marker whose temporaries were gone. The
 // archive now completes the step first, as the next command would, under
-// the folder's lock, and never holds the marker or the lock file.
+// the folder's lock, and never holds the marker or the lock file. The
+// opening of the school and the archive's completion of a save of the school
+// files no longer remove the engine's temporaries beside those files: they
+// are the engine's completion's to take.
 class ArchiveAfterAKilledRun : public ArchiveProgram {
  protected:
   // Every file of the one archive in "archivi", by name.
@@ -814,9 +817,12 @@ class ArchiveAfterAKilledRun : public ArchiveProgram {
     fs::create_directories(school() / "Orario");
     write(school() / "Orario" / "Orario Classi.txt", "old report\n");
     write(school() / "Orario" / ("Orario Classi.txt.kt-tmp-" + gone_ + "-1"), "new report\n");
+    write(school() / "ricevi.txt", "old reception hours\n");
+    write(school() / ("ricevi.txt.kt-tmp-" + gone_ + "-2"), "new reception hours\n");
     write(school() / "appunti.txt", "a note the run deleted\n");
     write(school() / "orario.kt-commit", "KT-RUN " + gone_ + "\nW\tOrario/Orario Classi.txt.kt-tmp-" + gone_ +
-                                             "-1\tOrario/Orario Classi.txt\nD\tappunti.txt\nEND\n");
+                                             "-1\tOrario/Orario Classi.txt\nW\tricevi.txt.kt-tmp-" + gone_ +
+                                             "-2\tricevi.txt\nD\tappunti.txt\nEND\n");
   }
   std::string gone_;
 };
@@ -829,6 +835,7 @@ TEST_F(ArchiveAfterAKilledRun, TheStepIsCompletedAndTheArchiveHoldsItsFilesWitho
     files = ArchivedFiles();
   });
   EXPECT_EQ(files["piccola/Orario/Orario Classi.txt"], "new report\n");
+  EXPECT_EQ(files["piccola/ricevi.txt"], "new reception hours\n") << "beside the school files too";
   EXPECT_EQ(files.count("piccola/appunti.txt"), 0u);
   EXPECT_EQ(files.count("piccola/orario.kt-commit"), 0u);
   EXPECT_EQ(files.count("piccola/orario.lock"), 0u);
@@ -858,6 +865,7 @@ TEST_F(ArchiveAfterAKilledRun, AStepThatCannotBeCompletedIsNoArchive) {
   EXPECT_TRUE(fs::is_empty(root_ / "archivi"));
   EXPECT_TRUE(fs::exists(school() / "orario.kt-commit"));
   EXPECT_TRUE(fs::exists(school() / "Orario" / ("Orario Classi.txt.kt-tmp-" + gone_ + "-1")));
+  EXPECT_TRUE(fs::exists(school() / ("ricevi.txt.kt-tmp-" + gone_ + "-2")));
   EXPECT_TRUE(fs::exists(school() / "appunti.txt"));
 }
 
