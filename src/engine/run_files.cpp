@@ -142,14 +142,21 @@ bool apply(const std::vector<std::pair<std::string, std::string>>& renames,
 }
 
 // The marker's text: head with the process, one line per rename ("W",
-// temporary, target) and per deletion ("D", target), and its end.
+// temporary, target, the temporary's inode) and per deletion ("D",
+// target), and its end. The inode tells a rename already done (the target
+// is the temporary) from a temporary that is gone: a folder brought back
+// from an archive, which holds no temporary, has the marker and the files
+// from before the step.
 std::string marker_text(const Journal& j) {
   std::string text = std::string(kMarkerHead) + " " + std::to_string(::getpid()) + "\n";
   for (const auto& [path, e] : j.entries) {
-    if (e.deleted)
+    if (e.deleted) {
       text += "D\t" + path + "\n";
-    else
-      text += "W\t" + e.temporary + "\t" + path + "\n";
+    } else {
+      struct stat st;
+      unsigned long long inode = ::stat(e.temporary.c_str(), &st) == 0 ? static_cast<unsigned long long>(st.st_ino) : 0;
+      text += "W\t" + e.temporary + "\t" + path + "\t" + std::to_string(inode) + "\n";
+    }
   }
   return text + kMarkerEnd + "\n";
 }
@@ -191,6 +198,39 @@ void end_journal() {
 }
 
 bool process_alive(long pid) { return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH); }
+
+// One rename a marker decides: its temporary, its target and the
+// temporary's inode (0 when the marker, of an older program, has none).
+struct MarkedRename {
+  std::string temporary;
+  std::string target;
+  unsigned long long inode = 0;
+};
+
+// Whether a marker's renames can all be completed. A rename is done when
+// its temporary is gone and the target is that temporary (same inode), to
+// do when the temporary is there. A temporary that is gone otherwise is
+// lost (a folder restored from an archive, which never holds temporaries,
+// has the marker beside the files from before the step): completing the
+// rest would mix the step's files with the ones before it, and its
+// deletions would remove files that nothing replaces. A marker without
+// inodes whose missing temporaries all come before the first one still
+// there is a run killed among its renames, which go in marker order.
+bool renames_complete(const std::vector<MarkedRename>& renames) {
+  bool unknown_before = false, present_seen = false;
+  for (const MarkedRename& r : renames) {
+    struct stat st;
+    if (::lstat(r.temporary.c_str(), &st) == 0) {
+      present_seen = true;
+      continue;
+    }
+    bool done = r.inode != 0 && ::stat(r.target.c_str(), &st) == 0 && static_cast<unsigned long long>(st.st_ino) == r.inode;
+    if (done) continue;
+    if (present_seen || r.inode != 0) return false;
+    unknown_before = true;
+  }
+  return !unknown_before || present_seen;
+}
 
 // A temporary of this journal: a name with ".kt-tmp-" in the target's own folder.
 bool plausible_rename(const std::string& temporary, const std::string& target) {
@@ -432,7 +472,7 @@ bool or_settle_run_files(int* error) {
     if (whole) owner = std::strtol(line.c_str() + std::strlen(kMarkerHead), nullptr, 10);
     // A command of another process still running is finishing its own marker.
     bool others = owner != ::getpid() && process_alive(owner);
-    std::vector<std::pair<std::string, std::string>> renames;
+    std::vector<MarkedRename> marked;
     std::vector<std::string> deletions;
     bool ended = false;
     while (whole && !ended && std::getline(lines, line)) {
@@ -443,19 +483,29 @@ bool or_settle_run_files(int* error) {
       fields.push_back(line.substr(start));
       if (line == kMarkerEnd)
         ended = true;
-      else if (fields.size() == 3 && fields[0] == "W" && plausible_rename(fields[1], fields[2]))
-        renames.emplace_back(fields[1], fields[2]);
+      else if ((fields.size() == 3 || fields.size() == 4) && fields[0] == "W" && plausible_rename(fields[1], fields[2]))
+        marked.push_back({fields[1], fields[2], fields.size() == 4 ? std::strtoull(fields[3].c_str(), nullptr, 10) : 0});
       else if (fields.size() == 2 && fields[0] == "D" && fields[1].find("..") == std::string::npos)
         deletions.push_back(fields[1]);
       else
         whole = false;
     }
     if (!others) {
-      // A marker not written whole decides nothing: its temporaries are stale.
-      if (whole && ended && !apply(renames, deletions, error)) settled = false;
+      // A marker not written whole decides nothing: its temporaries are
+      // stale. One whose temporaries are lost cannot be completed: the files
+      // from before the step stay as they are, all of them, and the marker
+      // goes with the temporaries that are left.
+      std::vector<std::pair<std::string, std::string>> renames;
+      for (const MarkedRename& r : marked) renames.emplace_back(r.temporary, r.target);
+      if (whole && ended && renames_complete(marked) && !apply(renames, deletions, error)) settled = false;
       if (settled) ::unlink(kMarker);
     }
   }
+  // A marker that stays names temporaries of a process gone: they are the
+  // only copy of what it decided, and the clean-up of dead processes'
+  // temporaries would take them, leaving the marker a step it can no longer
+  // complete.
+  if (!settled) return false;
   kt::remove_stale_temporaries(".");
   for (const char* folder : kOutputFolders) {
     if (!kt::folder_exists(folder)) continue;

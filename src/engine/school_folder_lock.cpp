@@ -59,3 +59,22 @@ void or_run_folder_step(const std::function<void()>& gather, const char* source,
                         or_write_failure_reason(error, or_language()), source, line);
   }
 }
+
+SettledSchoolFolder or_settle_school_folder_for_reading() {
+  SettledSchoolFolder out;
+  out.lock = kt::FolderLock::acquire(kt::translate_path(kFolderLockFile));
+  if (out.lock.status() == kt::FolderLockStatus::kHeldElsewhere) {
+    out.busy = true;
+    out.holder = out.lock.holder();
+    return out;
+  }
+  if (!or_settle_run_files(&out.error)) {
+    out.lock.release();
+    return out;
+  }
+  out.ready = true;
+  return out;
+}
+
+bool or_is_folder_step_file(const std::string& name) { return name == "orario.lock" || name == "orario.kt-commit"; }
+

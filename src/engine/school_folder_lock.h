@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/folder_lock.h"
 
@@ -23,3 +24,23 @@ kt::FolderLock or_lock_school_folder();
 // completed, else at `line`) after dropping what the step had gathered;
 // nothing of the folder has changed then.
 void or_run_folder_step(const std::function<void()>& gather, const char* source, int settle_line, int line);
+
+// The folder's lock taken, and what a killed run decided completed (as the
+// next command completes it), for a reader of the whole folder that must
+// not see a step half-done (the school's archive), held while it reads.
+// Raises nothing: `lock` is not held when another process holds it
+// (`busy`, its process id, 0 when unknown) or when the step could not be
+// completed (`error`, errno; the marker and its temporaries stay). A folder
+// where the lock file cannot be made is read unlocked, as for a command.
+struct SettledSchoolFolder {
+  kt::FolderLock lock;
+  bool ready = false;
+  bool busy = false;
+  long holder = 0;
+  int error = 0;
+};
+SettledSchoolFolder or_settle_school_folder_for_reading();
+// The files of the folder's lock and of a pending step's marker, at the top
+// of the school folder: never part of a copy of the school.
+bool or_is_folder_step_file(const std::string& name);
+

@@ -422,7 +422,7 @@ Completion complete_files_as_marked(const std::string& marker, const std::string
   return whole && ended ? Completion::kCompleted : Completion::kNothing;
 }
 
-int remove_stale_temporaries(const std::string& folder) {
+int remove_stale_temporaries(const std::string& folder, bool engine_too) {
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return 0;
   int removed = 0;
@@ -431,6 +431,7 @@ int remove_stale_temporaries(const std::string& folder) {
     std::string name = entry->d_name;
     long owner = temporary_owner(name);
     if (owner <= 0 || owner == self) continue;
+    if (!engine_too && name.find(".kt-tmp-") != std::string::npos) continue;
     // A process still running (or one we may not signal) owns it.
     if (::kill(static_cast<pid_t>(owner), 0) == 0 || errno != ESRCH) continue;
     std::string path = folder + "/" + name;

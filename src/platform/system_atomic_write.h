@@ -103,8 +103,10 @@ Completion complete_files_as_marked(const std::string& marker, const std::string
 // folder ("<name>.~<pid>-<n>" of this layer, or ".~<pid>-<n>" for a name
 // too long to take the suffix, "<name>.kt-tmp-<pid>[-<n>]" of the engine's).
 // Run after complete_files_together, which still needs the ones its marker
-// names. Returns how many were removed.
-int remove_stale_temporaries(const std::string& folder);
+// names. Returns how many were removed. Without `engine_too` the engine's
+// are left alone: a command's marker may name them, and only the engine's
+// own completion, which reads that marker first, may take them.
+int remove_stale_temporaries(const std::string& folder, bool engine_too = true);
 
 // Replaces (or creates) `path` with `bytes`. *error receives errno on failure.
 bool write_file_atomically(const std::string& path, std::string_view bytes, int* error = nullptr);

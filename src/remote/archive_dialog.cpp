@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/run_files.h"
+#include "engine/school_folder_lock.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
 #include "remote/pen_backup.h"
@@ -107,6 +109,22 @@ const MlText kReplace = {
     "Der Ordner [%s] enth\xE4lt bereits Dateien. Die Dateien der Schule durch die des Archivs ersetzen?",
     "The folder [%s] already holds files. Replace the school's files with those of the archive?"};
 
+const MlText kComputing = {
+    "La scuola non \xE8 stata archiviata: un calcolo \xE8 in corso nella sua cartella (processo %s). Attendere che "
+    "finisca e ripetere l'archiviazione.",
+    "Die Schule wurde nicht archiviert: in ihrem Ordner l\xE4uft eine Berechnung (Prozess %s). Warten, bis sie "
+    "endet, und die Archivierung wiederholen.",
+    "The school was not archived: a computation is running in its folder (process %s). Wait until it ends and "
+    "archive again."};
+const MlText kRunNotCompleted = {
+    "La scuola non \xE8 stata archiviata: i file dell'ultima elaborazione, rimasti a met\xE0, non si possono "
+    "completare (%s). Il file orario.kt-commit e i file temporanei accanto restano nella cartella.",
+    "Die Schule wurde nicht archiviert: die halb geschriebenen Dateien der letzten Verarbeitung k\xF6nnen nicht "
+    "vervollst\xE4ndigt werden (%s). Die Datei orario.kt-commit und die tempor\xE4ren Dateien daneben bleiben im "
+    "Ordner.",
+    "The school was not archived: the half-written files of the last run cannot be completed (%s). The file "
+    "orario.kt-commit and the temporary files beside it stay in the folder."};
+
 const MlText kChooserTitles[2] = {
     {"Scegliere la cartella in cui scrivere l'archivio", "Ordner w\xE4hlen, in den das Archiv geschrieben wird",
      "Choose the folder to write the archive into"},
@@ -195,6 +213,17 @@ void Carchivio::OnArchive() {
   }
   if (inside(destination, school)) {
     ui_message_box(kInsideSchool);
+    return;
+  }
+  // An engine command killed between deciding its files and putting them
+  // in place left them as one step to complete: the archive completes it
+  // first, as the next command would, and holds the folder's lock while it
+  // reads, so no command starts a step meanwhile.
+  SettledSchoolFolder settled = or_settle_school_folder_for_reading();
+  if (!settled.ready) {
+    std::string detail = settled.busy ? (settled.holder > 0 ? std::to_string(settled.holder) : std::string("?"))
+                                      : or_settle_failure_reason(settled.error, ui_language());
+    ui_message_box_type(with(settled.busy ? kComputing : kRunNotCompleted, detail).c_str(), kMbOk | kMbIconStop);
     return;
   }
   ArchiveResult result = og_archive_school_folder(school, destination);

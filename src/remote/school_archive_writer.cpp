@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/school_folder_lock.h"
 #include "platform/cp1252.h"
 #include "remote/school_archive.h"
 #include "schooldata/school_files.h"
@@ -84,6 +85,10 @@ bool gather(const fs::path& school, std::vector<SourceFile>* files, std::string*
       *why = format(kBadName, shown(e.path().string()));
       return false;
     }
+    // The folder's lock, held while the archive reads, and the marker of
+    // an engine step, which the archive dialog completes first: restored
+    // without the temporaries it names, a marker would decide nothing.
+    if (or_is_folder_step_file(relative)) continue;
     f.name = top + "/" + relative;
     // A name the zip reader would read otherwise ("a\\b", "c:x") would not
     // come back as it went.

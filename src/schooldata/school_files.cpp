@@ -149,7 +149,12 @@ bool og_settle_school_folder(std::string* why) {
     return false;
   }
   og_set_school_blocked(SchoolFilePart::kPendingSave, nullptr);
-  kt::remove_stale_temporaries(folder);
+  // The engine's temporaries stay for the engine's own completion: a
+  // computation killed after its marker leaves them as the only copy of
+  // the files it decided, and removed here (at every opening of the school,
+  // before an archive) they left the next command a step it could not
+  // complete.
+  kt::remove_stale_temporaries(folder, false);
   return true;
 }
 

@@ -40,7 +40,7 @@ namespace {
 // What an earlier, killed run left to complete cannot be completed (the
 // file it would replace is now a folder): the command stops with a failure
 // naming the run's marker, which stays for the next try, and the folder
-// keeps what it holds.
+// keeps what it holds, the temporary among it.
 TEST(OrarioFaults, AnEarlierRunsReplacementThatCannotBeCompletedStopsTheCommand) {
   pid_t child = ::fork();
   if (child == 0) ::_exit(0);
@@ -58,6 +58,15 @@ TEST(OrarioFaults, AnEarlierRunsReplacementThatCannotBeCompletedStopsTheCommand)
   EXPECT_TRUE(contains(o.err + o.out, "orario.kt-commit")) << o.err << o.out;
   EXPECT_EQ(read_file(school.file("orario.kt-commit")), marker);
   EXPECT_TRUE(fs::is_directory(fs::path(school.file("blocco")) / "dentro"));
+  // The temporary the marker names stays with it, though its process is
+  // gone (the clean-up of dead processes' temporaries took it), so once the
+  // obstacle is gone the next command completes the replacement.
+  EXPECT_EQ(read_file(school.file("blocco.kt-tmp-" + gone + "-1")), "new contents\n");
+  fs::remove_all(school.file("blocco"));
+  Outcome again = run_orario(school, "", "SYNT:scuola2.txt");
+  EXPECT_EQ(again.status, 0) << again.err << again.out;
+  EXPECT_EQ(read_file(school.file("blocco")), "new contents\n");
+  EXPECT_FALSE(fs::exists(school.file("orario.kt-commit")));
 }
 
 // The marker of an earlier, killed run is there but does not open (a link

@@ -6,6 +6,7 @@
 // are completed or removed by the next command.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -361,4 +362,58 @@ TEST(OrarioSavedTimetable, TheNextCommandSettlesWhatAKilledRunLeft) {
   write_file(empty.file("scuola2.txt"), piccola() + "DAYS:\tXX\n");
   EXPECT_EQ(run_orario(empty, "", "SYNT:scuola2.txt").status, 2);
   EXPECT_EQ(entries(empty), (std::set<std::string>{"scuola2.txt"}));
+}
+
+// A folder brought back from an archive made while a run's step waited
+// holds the run's marker and the files from before the step, never the
+// temporaries the marker names. The next command completed the step as far
+// as it could: the renames found nothing to rename and the deletions went
+// ahead, so a new computation's step (the week set aside, then removed)
+// lost the saved week. A step whose temporaries are gone is not completed:
+// every file stays as it is and the marker goes. A run killed among its
+// renames is still completed: a temporary gone because its rename was done
+// is told by the target being that temporary (its inode in the marker), or,
+// in a marker without inodes, by coming before the temporaries still there.
+TEST(OrarioSavedTimetable, AStepWhoseTemporariesAreGoneLeavesEveryFileAsItIs) {
+  std::string gone = std::to_string(dead_pid());
+  struct Case {
+    const char* id;
+    bool inodes;
+  };
+  for (Case c : {Case{"marker of an older program", false}, Case{"marker with inodes", true}}) {
+    SCOPED_TRACE(c.id);
+    TempDir school;
+    computed().copy_to(school);
+    const std::string week = read_file(school.file("savego.txt"));
+    std::string aside = "W\tsavego_precedente.txt.kt-tmp-" + gone + "-2\tsavego_precedente.txt" +
+                        (c.inodes ? "\t4242" : "");
+    write_file(school.file("orario.kt-commit"), "KT-RUN " + gone + "\n" + aside + "\nD\tsavego.txt\nEND\n");
+    Outcome o = run_orario(school, "", "SNOD:scuola2.txt");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(read_file(school.file("savego.txt")), week) << "the saved week stays";
+    EXPECT_FALSE(fs::exists(school.file("savego_precedente.txt")));
+    EXPECT_FALSE(fs::exists(school.file("orario.kt-commit")));
+  }
+  for (Case c : {Case{"killed among the renames, older marker", false}, Case{"killed among the renames", true}}) {
+    SCOPED_TRACE(c.id);
+    TempDir school;
+    computed().copy_to(school);
+    // The first rename was done: the target is the temporary it had.
+    write_file(school.file("note1.txt"), "renamed\n");
+    struct stat st;
+    ASSERT_EQ(::stat(school.file("note1.txt").c_str(), &st), 0);
+    write_file(school.file("note2.txt"), "before\n");
+    write_file(school.file("note2.txt.kt-tmp-" + gone + "-3"), "after\n");
+    write_file(school.file("note3.txt"), "deleted by the run\n");
+    std::string first = "W\tnote1.txt.kt-tmp-" + gone + "-2\tnote1.txt" + (c.inodes ? "\t" + std::to_string(st.st_ino) : "");
+    std::string second = "W\tnote2.txt.kt-tmp-" + gone + "-3\tnote2.txt" + (c.inodes ? "\t1" : "");
+    write_file(school.file("orario.kt-commit"),
+               "KT-RUN " + gone + "\n" + first + "\n" + second + "\nD\tnote3.txt\nEND\n");
+    Outcome o = run_orario(school, "", "SNOD:scuola2.txt");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(read_file(school.file("note1.txt")), "renamed\n");
+    EXPECT_EQ(read_file(school.file("note2.txt")), "after\n");
+    EXPECT_FALSE(fs::exists(school.file("note3.txt")));
+    EXPECT_FALSE(fs::exists(school.file("orario.kt-commit")));
+  }
 }

@@ -10,7 +10,10 @@
 // file chosen as the destination is refused; replacement leftovers stay
 // out of the archive; a read-only file keeps its mark, in the plain zip
 // form; an archive file that cannot be read is refused with its reason; an
-// archive that cannot be written says so and leaves none.
+// archive that cannot be written says so and leaves none; a computation's
+// step left half-done by a killed run is completed before the archive, which
+// never holds its marker, and one that cannot be completed, or a computation
+// running in the folder, is no archive.
 #include <gtest/gtest.h>
 
 #include "disk_refuses.h"
@@ -18,6 +21,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -32,6 +36,7 @@
 #include "schooldata/ui_school_model.h"
 #include "schooldata/zip_test_support.h"
 #include "shell/home_page.h"
+#include "platform/folder_lock.h"
 #include "platform/system_atomic_write.h"
 #include "structure/subjects_page.h"
 
@@ -762,6 +767,120 @@ TEST_F(ArchiveProgram, ASaveAfterOneWhoseRenameFailedLeavesNoTemporaryToArchive)
     EXPECT_EQ(name.find(".~"), std::string::npos) << name;
     EXPECT_EQ(name.find(".kt-"), std::string::npos) << name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// An engine command killed between deciding its files (its marker written)
+// and putting them in place leaves the marker and the temporaries beside
+// the old files, for the next command to complete. The archive left the
+// temporaries out by name but packed the marker with the old files, so a
+// school restored from it held a marker whose temporaries were gone. The
+// archive now completes the step first, as the next command would, under
+// the folder's lock, and never holds the marker or the lock file. The
+// opening of the school and the archive's completion of a save of the school
+// files no longer remove the engine's temporaries beside those files: they
+// are the engine's completion's to take.
+class ArchiveAfterAKilledRun : public ArchiveProgram {
+ protected:
+  // Every file of the one archive in "archivi", by name.
+  std::map<std::string, std::string> ArchivedFiles() {
+    std::map<std::string, std::string> files;
+    unzFile archive = unzOpen64(only_zip(root_ / "archivi").c_str());
+    EXPECT_NE(archive, nullptr);
+    if (!archive) return files;
+    for (int rc = unzGoToFirstFile(archive); rc == UNZ_OK; rc = unzGoToNextFile(archive)) {
+      char name[256];
+      EXPECT_EQ(unzGetCurrentFileInfo64(archive, nullptr, name, sizeof name, nullptr, 0, nullptr, 0), UNZ_OK);
+      std::string bytes;
+      EXPECT_EQ(unzOpenCurrentFile(archive), UNZ_OK);
+      char block[4096];
+      for (int n; (n = unzReadCurrentFile(archive, block, sizeof block)) > 0;) bytes.append(block, std::size_t(n));
+      unzCloseCurrentFile(archive);
+      files[name] = bytes;
+    }
+    unzClose(archive);
+    return files;
+  }
+  // A process id no process holds any more: the killed run's.
+  static std::string dead_pid() {
+    pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return std::to_string(child);
+  }
+  // What the killed run left: a report to replace, a note to delete.
+  void LeaveAKilledRunsStep() {
+    gone_ = dead_pid();
+    fs::create_directories(school() / "Orario");
+    write(school() / "Orario" / "Orario Classi.txt", "old report\n");
+    write(school() / "Orario" / ("Orario Classi.txt.kt-tmp-" + gone_ + "-1"), "new report\n");
+    write(school() / "ricevi.txt", "old reception hours\n");
+    write(school() / ("ricevi.txt.kt-tmp-" + gone_ + "-2"), "new reception hours\n");
+    write(school() / "appunti.txt", "a note the run deleted\n");
+    write(school() / "orario.kt-commit", "KT-RUN " + gone_ + "\nW\tOrario/Orario Classi.txt.kt-tmp-" + gone_ +
+                                             "-1\tOrario/Orario Classi.txt\nW\tricevi.txt.kt-tmp-" + gone_ +
+                                             "-2\tricevi.txt\nD\tappunti.txt\nEND\n");
+  }
+  std::string gone_;
+};
+
+TEST_F(ArchiveAfterAKilledRun, TheStepIsCompletedAndTheArchiveHoldsItsFilesWithoutTheMarker) {
+  LeaveAKilledRunsStep();
+  std::map<std::string, std::string> files;
+  Run([&] {
+    ArchiveSchool();
+    files = ArchivedFiles();
+  });
+  EXPECT_EQ(files["piccola/Orario/Orario Classi.txt"], "new report\n");
+  EXPECT_EQ(files["piccola/ricevi.txt"], "new reception hours\n") << "beside the school files too";
+  EXPECT_EQ(files.count("piccola/appunti.txt"), 0u);
+  EXPECT_EQ(files.count("piccola/orario.kt-commit"), 0u);
+  EXPECT_EQ(files.count("piccola/orario.lock"), 0u);
+  EXPECT_TRUE(files.count("piccola/scuola2.txt"));
+  EXPECT_FALSE(fs::exists(school() / "orario.kt-commit"));
+  EXPECT_FALSE(fs::exists(school() / "orario.lock")) << "the lock goes with the archive";
+  EXPECT_EQ(read(school() / "Orario" / "Orario Classi.txt"), "new report\n");
+}
+
+// A step that cannot be completed (a folder stands where its report goes)
+// is no archive: the school is not archived, the message says why in the
+// user's language, and the marker and the temporary stay for the next try.
+TEST_F(ArchiveAfterAKilledRun, AStepThatCannotBeCompletedIsNoArchive) {
+  LeaveAKilledRunsStep();
+  fs::remove(school() / "Orario" / "Orario Classi.txt");
+  fs::create_directories(school() / "Orario" / "Orario Classi.txt" / "dentro");
+  std::string said_it, said_en;
+  Run([&] {
+    fs::create_directories(root_ / "archivi");
+    said_it = ArchiveInto("\\archivi");
+    g_language = 2;
+    said_en = ArchiveInto("\\archivi");
+  });
+  EXPECT_NE(said_it.find("La scuola non \xE8 stata archiviata"), std::string::npos) << said_it;
+  EXPECT_NE(said_it.find("orario.kt-commit"), std::string::npos) << said_it;
+  EXPECT_NE(said_en.find("The school was not archived"), std::string::npos) << said_en;
+  EXPECT_TRUE(fs::is_empty(root_ / "archivi"));
+  EXPECT_TRUE(fs::exists(school() / "orario.kt-commit"));
+  EXPECT_TRUE(fs::exists(school() / "Orario" / ("Orario Classi.txt.kt-tmp-" + gone_ + "-1")));
+  EXPECT_TRUE(fs::exists(school() / ("ricevi.txt.kt-tmp-" + gone_ + "-2")));
+  EXPECT_TRUE(fs::exists(school() / "appunti.txt"));
+}
+
+// A command running in the folder holds its lock: the archive waits for
+// none and reads nothing half-written, it says a computation is running.
+TEST_F(ArchiveAfterAKilledRun, AComputationRunningInTheFolderIsNoArchive) {
+  std::string said;
+  Run([&] {
+    fs::create_directories(root_ / "archivi");
+    kt::FolderLock held = kt::FolderLock::acquire((school() / "orario.lock").string());
+    ASSERT_TRUE(held);
+    said = ArchiveInto("\\archivi");
+  });
+  EXPECT_NE(said.find("un calcolo \xE8 in corso"), std::string::npos) << said;
+  EXPECT_TRUE(fs::is_empty(root_ / "archivi"));
 }
 
 }  // namespace

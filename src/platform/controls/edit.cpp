@@ -28,6 +28,19 @@ Rect bar_area(const Rect& client) {
   return {client.right - 1 - kScrollBarWidth, client.top + 1, client.right - 1, client.bottom - 1};
 }
 
+// How many lines a multi-line field shows in `inner`: those that start
+// inside it and end at most half a line below it, the last of which the
+// frame's margin mostly holds. The paint draws these and the scrolling
+// counts them, so that scrolled to its last line the field shows it at the
+// bottom and its bar's thumb touches the bottom of the track: counted as
+// whole lines only, the last line came into view one scroll before the
+// end, the thumb stopping a step above the bottom, and the last scroll
+// showed a blank line under it.
+int lines_shown(const Rect& inner, int line_height) {
+  int lh = std::max(1, line_height);
+  return std::max(1, (inner.Height() + lh / 2) / lh);
+}
+
 // The shown line (of lines that are views into `text`) holding a character.
 int line_holding(const std::vector<std::string_view>& lines, std::string_view text, std::ptrdiff_t index) {
   int line = 0;
@@ -238,7 +251,7 @@ Edit::Layout Edit::LayOut(const TextMetrics& m, const Font& f, std::string_view 
   bool wrap = !(GetStyle() & kEsAutoHScroll);
   l.lines = DeviceContext::BreakLines(m, f, text, l.inner.Width(), wrap);
   int lh = std::max(1, m.LineHeight(f));
-  if ((GetStyle() & kWsVScroll) && int(l.lines.size()) * lh > l.inner.Height()) {
+  if ((GetStyle() & kWsVScroll) && int(l.lines.size()) > lines_shown(l.inner, lh)) {
     // The bar takes its width from the text, which may then wrap once more.
     l.bar = true;
     l.inner.right = std::max(l.inner.left, bar_area(r).left - 2);
@@ -248,14 +261,12 @@ Edit::Layout Edit::LayOut(const TextMetrics& m, const Font& f, std::string_view 
 }
 
 int Edit::LastFirstLine(const Layout& l, int line_height) const {
-  int fit = std::max(1, l.inner.Height() / std::max(1, line_height));
-  return std::max(0, int(l.lines.size()) - fit);
+  return std::max(0, int(l.lines.size()) - lines_shown(l.inner, line_height));
 }
 
 int Edit::VisibleLineCount() const {
   std::string t = GetWindowText();
-  return std::max(1, LayOut(backend().metrics(), GetFont(), t).inner.Height() /
-                         std::max(1, backend().metrics().LineHeight(GetFont())));
+  return lines_shown(LayOut(backend().metrics(), GetFont(), t).inner, backend().metrics().LineHeight(GetFont()));
 }
 
 int Edit::LineFromChar(int index) const {
@@ -664,7 +675,8 @@ void Edit::OnPaint(DeviceContext& dc) {
     Layout l = LayOut(dc.metrics(), dc.font(), text);
     int lh = dc.metrics().LineHeight(dc.font());
     int y = l.inner.top;
-    for (std::size_t i = std::size_t(first_line_); i < l.lines.size() && y + lh <= l.inner.bottom + lh / 2; ++i) {
+    int shown = lines_shown(l.inner, lh);
+    for (std::size_t i = std::size_t(first_line_); i < l.lines.size() && i < std::size_t(first_line_ + shown); ++i) {
       // The selected part of the line is lit, as in a one-line field: the
       // user sees what a typed key or a cut replaces (all of it after a Tab).
       std::string_view line = l.lines[i];

@@ -63,7 +63,7 @@ class Edit : public Window {
   // last line can come up to the bottom of the field, no further.
   int GetFirstVisibleLine() const { return first_line_; }
   void LineScroll(int lines);
-  // How many whole lines fit in the field.
+  // How many lines the field shows (the last may reach half a line into its margin).
   int VisibleLineCount() const;
   // The shown line that holds a character of the text.
   int LineFromChar(int index) const;
