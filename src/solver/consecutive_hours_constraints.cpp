@@ -163,6 +163,7 @@ struct ClassRows {
 
 struct LinePatterns {
   Blocks wanted, alternative;
+  std::int32_t shape;  // the same for entries of equal patterns and kind
 };
 
 // The last distance worked out with one pattern entry, and the line's days
@@ -175,6 +176,43 @@ struct LineMemo {
   int distance = 0;
 };
 
+// Distances kept by the line's daily runs, which are all a distance reads:
+// a move that shifts a line's hours within a day, or swaps two of its days,
+// changes the hours the one-entry memo above keys on but rarely the runs.
+// Entries of equal patterns and kind share their distances: a line is keyed
+// by the shape of its patterns, not by the lesson that carries them, so the
+// distances of every line of one shape are kept together. One entry per
+// slot, the slot chosen by the key; a key that collides only takes the slot
+// over. The key packs the shape, the days of the week and the runs, four
+// bits a day (a run is at most the hours of a grid day).
+struct RunMemo {
+  std::uint64_t key = ~std::uint64_t{0};  // never a packed key: no entry
+  int distance = 0;
+};
+constexpr int kRunMemoBits = 11;
+static_assert(kHoursPerDay < 16 && kDays <= 7, "a run key packs four bits a day and three for the days");
+
+// The longest run of hours of each hours mask of one day.
+struct LongestRuns {
+  std::uint8_t of[1u << kHoursPerDay];
+  constexpr LongestRuns() : of{} {
+    for (unsigned mask = 0; mask < (1u << kHoursPerDay); ++mask)
+      for (unsigned m = mask; m != 0; m &= m >> 1) ++of[mask];
+  }
+};
+constexpr LongestRuns kLongestRuns;
+
+std::uint64_t run_key(std::int32_t shape, int days, const DayMask* hours) {
+  std::uint64_t key = static_cast<std::uint64_t>(static_cast<std::uint32_t>(shape)) << 32 |
+                      static_cast<std::uint64_t>(days) << 28;
+  for (int x = 0; x < kDays; ++x) key |= std::uint64_t{kLongestRuns.of[hours[x]]} << (4 * x);
+  return key;
+}
+
+std::size_t run_slot(std::uint64_t key) {
+  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kRunMemoBits));
+}
+
 struct LineTable {
   bool ready = false;
   int lesson_count = 0;
@@ -184,6 +222,7 @@ struct LineTable {
   std::uint32_t widest = 0;              // most rows of one class and kind
   std::vector<LinePatterns> patterns;
   std::vector<LineMemo> memo;  // per pattern entry
+  std::vector<RunMemo> by_runs;  // 1 << kRunMemoBits slots
 };
 
 LineTable g_lines;
@@ -199,14 +238,20 @@ void build_line_table() {
   // The lines of each class and kind that have patterns.
   using Key = std::tuple<int, bool, int, int, int>;  // class, lab, teacher, subject, line
   std::map<Key, std::uint32_t> row_of;
+  using Shape = std::tuple<bool, std::vector<int>, std::vector<int>>;  // lab, wanted, alternative
+  std::map<Shape, std::int32_t> shape_of;
   for (int l = 0; l < n; ++l) {
     const EngineLesson& x = g_eng_lessons[l];
     const bool lab = lesson_has_second_teacher(l);
     const int map = lab ? 2 : 0;
     if (!has_blocks(x.consecutive_maps[map])) continue;
     t.lessons[static_cast<std::size_t>(l)].patterns = static_cast<std::int32_t>(t.patterns.size());
-    t.patterns.push_back(LinePatterns{blocks_of_map(x.consecutive_maps[map], kMapSize),
-                                      blocks_of_map(x.consecutive_maps[map + 1], kMapSize)});
+    const Blocks wanted = blocks_of_map(x.consecutive_maps[map], kMapSize);
+    const Blocks alternative = blocks_of_map(x.consecutive_maps[map + 1], kMapSize);
+    const Shape shape{lab, std::vector<int>(wanted.value, wanted.value + wanted.count),
+                      std::vector<int>(alternative.value, alternative.value + alternative.count)};
+    const auto kept = shape_of.emplace(shape, static_cast<std::int32_t>(shape_of.size())).first;
+    t.patterns.push_back(LinePatterns{wanted, alternative, kept->second});
     row_of.emplace(Key{x.class_index, lab, x.teacher, x.subject, x.line_number}, 0);
   }
   for (std::vector<ClassRows>& kind : t.class_rows) kind.assign(static_cast<std::size_t>(classes), ClassRows{});
@@ -226,6 +271,7 @@ void build_line_table() {
     if (found != row_of.end()) t.lessons[static_cast<std::size_t>(l)].row = found->second;
   }
   t.memo.assign(t.patterns.size(), LineMemo{});
+  t.by_runs.assign(std::size_t{1} << kRunMemoBits, RunMemo{});
   t.lesson_count = n;
   t.ready = g_eng_run.parameters_prepared != 0;
 }
@@ -290,12 +336,14 @@ int consecutive_from_table(int c, bool lab) {
     for (int x = 4; x < kDays; ++x) high |= std::uint64_t{r.hours[x]} << (16 * (x - 4));
     if (memo.days != days || memo.low != low || memo.high != high) {
       const LinePatterns& p = t.patterns[static_cast<std::size_t>(patterns)];
-      int run[kDays];  // longest run of hours per day
-      for (int x = 0; x < kDays; ++x) {
-        run[x] = 0;
-        for (unsigned m = r.hours[x]; m != 0; m &= m >> 1) ++run[x];
+      const std::uint64_t key = run_key(p.shape, days, r.hours);
+      RunMemo& kept = t.by_runs[run_slot(key)];
+      if (kept.key != key) {
+        int run[kDays];  // longest run of hours per day
+        for (int x = 0; x < kDays; ++x) run[x] = kLongestRuns.of[r.hours[x]];
+        kept = RunMemo{key, line_block_distance(run, days, p.wanted, p.alternative, lab)};
       }
-      memo = LineMemo{low, high, days, line_block_distance(run, days, p.wanted, p.alternative, lab)};
+      memo = LineMemo{low, high, days, kept.distance};
     }
     n += memo.distance;
   }

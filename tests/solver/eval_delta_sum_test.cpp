@@ -818,6 +818,43 @@ TEST_F(EvalClassDeltaSum, ConsecutiveDeltaFollowsLinesOfManyPatternsAndClasses) 
   reset_run_state();
 }
 
+// Every line of both kinds on one pattern ("11"), laboratory lines in every
+// other class: a laboratory line takes a day's run at least as long as a
+// wanted block for that block, an ordinary one only an equal run, so the
+// same runs (a day of two hours in a row) are priced apart by kind.
+TEST_F(EvalClassDeltaSum, ConsecutiveDeltaPricesOnePatternApartByKind) {
+  for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+    classes::build_class_school(seed);
+    EngineRandom r(seed + 11);
+    g_eng_school.option_flags = 0;
+    for (int t = 0; t < g_eng_school.teacher_count; ++t) g_eng_teachers[t].held_out = 0;
+    for (int l = 0; l < g_eng_school.lesson_count; ++l) {
+      EngineLesson& x = g_eng_lessons[l];
+      if (x.class_index % 2 == 1) x.piece_kind |= kHasLaboratoryPart;  // laboratory lines in every other class
+      std::strcpy(x.consecutive_maps[0], "11");
+      std::strcpy(x.consecutive_maps[1], "");
+      std::strcpy(x.consecutive_maps[2], "11");
+      std::strcpy(x.consecutive_maps[3], "");
+    }
+    or_prepare_constraint_parameters();
+    const int days = g_eng_run.days_per_week;
+    for (int round = 0; round < 24; ++round) {
+      const int day = r.below(days), hours = g_eng_school.hours_per_day[day], by = 1 + r.below(hours - 1);
+      for (int l = 0; l < g_eng_school.lesson_count; ++l)
+        if (g_eng_lessons[l].day == day)
+          g_eng_lessons[l].hour = static_cast<std::uint8_t>((g_eng_lessons[l].hour + by) % hours);
+      or_rebuild_slot_index();
+      or_rebuild_class_grids();
+      or_rebuild_teacher_grids();
+      for (int id : {81, 80, 81})
+        EXPECT_EQ(delta_mismatches(id, g_class_accumulated_penalty, g_eng_school.class_count), 0)
+            << "seed " << seed << " round " << round << " id " << id;
+    }
+  }
+  or_reset_model();
+  reset_run_state();
+}
+
 TEST_F(EvalClassDeltaSum, JointBonus) {
   classes::build_class_school(3);
   g_eng_school.option_flags = 0;
