@@ -73,6 +73,15 @@ class DiskFaults : public TempRoot {
   }
   void Start(int technique) { board_test::start_computation(ui, technique); }
   void WaitEnd() { board_test::wait_computation_end(ui); }
+  // "Calcolo completo di un nuovo orario" (asked first) on a disk that takes
+  // 64 KiB more: its reports do not fit, and the engine's message is shown.
+  void NewRunOnAFullDisk() {
+    DiskRefuses full(64 * 1024);
+    ui.AnswerNextModal(kIdYes);
+    ui.AnswerNextModal(kIdOk);  // the engine's own message
+    Start(0);
+    if (g_make_page.Running()) WaitEnd();
+  }
   std::string LastBox() { return ui.boxes().empty() ? "" : ui.boxes().back().texts.at(0); }
   static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
   TestDriver ui;
@@ -221,13 +230,7 @@ TEST_F(DiskFaults, ANewTimetableTwiceInASessionIsNewEachTimeAndOneTheDiskRefuses
     // The fourth: the week goes aside (the save files fit), and the run's
     // reports do not. The run saved nothing, so the first week, which the
     // set-aside replaced, is aside again.
-    {
-      DiskRefuses full(64 * 1024);
-      ui.AnswerNextModal(kIdYes);
-      ui.AnswerNextModal(kIdOk);  // the engine's own message
-      Start(0);
-      if (g_make_page.Running()) WaitEnd();
-    }
+    NewRunOnAFullDisk();
     EXPECT_NE(g_make_page.Result(), 0);
     EXPECT_EQ(read(school_ / "savego.txt"), second);
     EXPECT_EQ(read(school_ / "savego_precedente.txt"), first) << "the week aside before the failed run";
@@ -251,13 +254,7 @@ TEST_F(DiskFaults, ANewTimetableThatCannotPutBackTheCopyAsideSaysItInFull) {
   Run([&] {
     write(school_ / "savego_precedente.txt", std::string(96 * 1024, 'x') + "\n");
     const std::string week = read(school_ / "savego.txt");
-    {
-      DiskRefuses full(64 * 1024);
-      ui.AnswerNextModal(kIdYes);
-      ui.AnswerNextModal(kIdOk);  // the engine's own message
-      Start(0);
-      if (g_make_page.Running()) WaitEnd();
-    }
+    NewRunOnAFullDisk();
     EXPECT_NE(g_make_page.Result(), 0);
     EXPECT_EQ(read(school_ / "savego.txt"), week);
     const std::string said = ui.Text(g_make_page, C::kResultId);

@@ -75,6 +75,23 @@ class ArchiveProgram : public RemoteProgram {
     EXPECT_NE(said.find("Archivio della scuola creato"), std::string::npos) << said;
     return only_zip(root_ / "archivi");
   }
+  // The names of the files an archive holds, in its order.
+  static std::vector<std::string> ArchivedNames(const fs::path& zip) {
+    std::vector<std::string> names;
+    unzFile archive = unzOpen64(zip.c_str());
+    EXPECT_NE(archive, nullptr) << zip;
+    if (archive == nullptr) return names;
+    for (int rc = unzGoToFirstFile(archive); rc == UNZ_OK; rc = unzGoToNextFile(archive)) {
+      char name[256];
+      if (unzGetCurrentFileInfo64(archive, nullptr, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK) {
+        ADD_FAILURE() << "unreadable entry in " << zip;
+        break;
+      }
+      names.push_back(name);
+    }
+    unzClose(archive);
+    return names;
+  }
 };
 
 TEST_F(ArchiveProgram, ArchivedSchoolComesBackOverTheDamagedOneAfterAsking) {
@@ -514,14 +531,7 @@ TEST_F(ArchiveProgram, OnlyReplacementLeftoversStayOutOfTheArchive) {
   write(school() / "scuola2.txt.~1", "c\n");
   std::vector<std::string> names;
   Run([&] {
-    unzFile archive = unzOpen64(ArchiveSchool().c_str());
-    ASSERT_NE(archive, nullptr);
-    for (int rc = unzGoToFirstFile(archive); rc == UNZ_OK; rc = unzGoToNextFile(archive)) {
-      char name[256];
-      ASSERT_EQ(unzGetCurrentFileInfo64(archive, nullptr, name, sizeof name, nullptr, 0, nullptr, 0), UNZ_OK);
-      names.push_back(name);
-    }
-    unzClose(archive);
+    names = ArchivedNames(ArchiveSchool());
   });
   auto has = [&](const std::string& name) { return std::find(names.begin(), names.end(), name) != names.end(); };
   EXPECT_TRUE(has("piccola/12 note.txt"));
@@ -753,14 +763,7 @@ TEST_F(ArchiveProgram, ASaveAfterOneWhoseRenameFailedLeavesNoTemporaryToArchive)
       EXPECT_EQ(entries(), clean) << "the save again leaves nothing of the one it replaced";
     }
     ASSERT_TRUE(alfadlg_go_to_page(kPageHome));
-    unzFile archive = unzOpen64(ArchiveSchool().c_str());
-    ASSERT_NE(archive, nullptr);
-    for (int rc = unzGoToFirstFile(archive); rc == UNZ_OK; rc = unzGoToNextFile(archive)) {
-      char name[256];
-      ASSERT_EQ(unzGetCurrentFileInfo64(archive, nullptr, name, sizeof name, nullptr, 0, nullptr, 0), UNZ_OK);
-      names.push_back(name);
-    }
-    unzClose(archive);
+    names = ArchivedNames(ArchiveSchool());
   });
   ASSERT_FALSE(names.empty());
   for (const std::string& name : names) {
