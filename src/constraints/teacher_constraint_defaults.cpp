@@ -117,12 +117,9 @@ TeacherDefaults vipro_compute_defaults(const UiTeacher& t) {
 }
 
 AppliedDays vipro_applied_days(const TeacherDefaults& d, int gmin, int gmax) {
-  bool least_from_table = gmin <= 0, most_from_table = gmax <= 0;
-  int least = least_from_table ? d.table_gmin : gmin;
-  int most = most_from_table ? d.table_gmax : gmax;
-  if (!most_from_table) least = std::min(least, most);
-  if (least == 1 && most == 1 && least_from_table && most_from_table && d.one_class) least = most = 2;
-  return {least, std::max(most, least)};
+  bool own_least = gmin > 0, own_most = gmax > 0;
+  return or_working_days_rule(own_least ? gmin : d.table_gmin, own_least, own_most ? gmax : d.table_gmax, own_most,
+                              d.one_class);
 }
 
 void vipro_fill_defaults(UiTeacher& t, TeacherDefaults& d) {

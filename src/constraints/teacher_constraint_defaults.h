@@ -11,6 +11,7 @@
 // at the last fill, kept by the caller between fill and strip.
 #pragma once
 
+#include "engine/working_days_rule.h"
 #include "schooldata/ui_school_model.h"
 
 struct TeacherDefaults {
@@ -29,16 +30,13 @@ struct TeacherDefaults {
 };
 
 // The least and most days the engine applies to the teacher of `d` whose
-// record holds `gmin` and `gmax` of his own (-1: none), as
-// or_derive_working_days derives them: a least above his own most comes
-// down to it, a most below the least goes up to it, a one-class teacher
-// whose table gives one day has two. (The engine then also caps both at
+// record holds `gmin` and `gmax` of his own (-1: none), by the engine's own
+// rule (or_working_days_rule): a least above his own most comes down to it,
+// a most below the least goes up to it, a one-class teacher whose table
+// gives one day has two. (The engine then also caps both at
 // the week's days and the least at the days his forbidden hours leave
 // open, which the page does not follow.)
-struct AppliedDays {
-  int least, most;
-  bool operator==(const AppliedDays&) const = default;
-};
+using AppliedDays = WorkingDays;
 AppliedDays vipro_applied_days(const TeacherDefaults& d, int gmin, int gmax);
 
 // Weekly lesson hours of a teacher: a post's own hours, a partner copy's

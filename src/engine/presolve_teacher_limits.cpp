@@ -16,6 +16,7 @@
 #include "engine/presolve.h"
 #include "engine/special_calendars.h"
 #include "engine/status_block.h"
+#include "engine/working_days_rule.h"
 
 namespace {
 
@@ -115,23 +116,13 @@ void or_derive_working_days() {
   for (int t = 0; t < s.teacher_count; ++t) {
     EngineTeacher& x = g_eng_teachers[t];
     if (x.weekly_hours <= 0) continue;
-    bool least_from_band = !given(x.gmin_days), most_from_band = !given(x.gmax_days);
-    int lo = least_from_band ? or_band_lookup(s.iggiorni, x.lesson_hours) : x.gmin_days;
-    int hi;
-    if (!most_from_band) {
-      hi = x.gmax_days;
-      lo = std::min(lo, hi);
-    } else {
-      hi = or_band_lookup(s.iggiorni, x.weekly_hours);
-    }
-    lo = clamp_days(lo);
-    hi = clamp_days(hi);
-    // The school's table giving one day would crowd a one-class teacher's
-    // hours into one day of that class: two days instead. Only the table's
-    // values are raised; a teacher's own "at most 1 day" stands.
-    if (hi == 1 && lo == 1 && least_from_band && most_from_band && x.class_count == 1 && x.lesson_hours >= 3)
-      lo = hi = 2;
-    hi = std::max(hi, lo);
+    bool own_least = given(x.gmin_days), own_most = given(x.gmax_days);
+    // Capped at the week's days first: the cap keeps the order of the two.
+    int least = clamp_days(own_least ? x.gmin_days : or_band_lookup(s.iggiorni, x.lesson_hours));
+    int most = clamp_days(own_most ? x.gmax_days : or_band_lookup(s.iggiorni, x.weekly_hours));
+    WorkingDays days =
+        or_working_days_rule(least, own_least, most, own_most, x.class_count == 1 && x.lesson_hours >= 3);
+    int lo = days.least, hi = days.most;
     if (configured(x.allowed_hours)) lo = std::min(lo, days_with_allowed_hour(x));
     x.min_working_days = static_cast<std::int8_t>(lo);
     x.max_working_days = static_cast<std::int8_t>(hi);
