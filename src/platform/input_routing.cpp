@@ -40,18 +40,20 @@ bool input_allowed(Window& target) {
 bool input_mouse(Window& top, std::uint32_t message, Point client, unsigned mods) {
   check_ui_thread("input_mouse");
   if (!top.IsWindow()) return false;
-  // A click outside a tracked pop-up menu closes the menu and goes nowhere.
+  // A click outside a tracked pop-up menu closes the menu and goes nowhere
+  // (a middle click too: it pastes nothing into the field under it).
+  bool press = message == kMsgLButtonDown || message == kMsgRButtonDown || message == kMsgMButtonDown;
   if (PopupMenu* menu = PopupMenu::Tracking(); menu && menu->MenuWindow() != &top) {
-    if (message == kMsgLButtonDown || message == kMsgRButtonDown) menu->Cancel();
+    if (press) menu->Cancel();
     return false;
   }
   // So does a click outside an open drop-down list: it only closes the list.
   if (ComboBox* open = ComboBox::Dropped(); open && open->DropDownWindow() != &top) {
-    if (message == kMsgLButtonDown || message == kMsgRButtonDown || message == kMsgLButtonDblClk) {
+    if (press || message == kMsgLButtonDblClk) {
       input_outside_click();
       return false;
     }
-    if (message == kMsgLButtonUp || message == kMsgRButtonUp) return false;
+    if (message == kMsgLButtonUp || message == kMsgRButtonUp || message == kMsgMButtonUp) return false;
   }
   Window* target = top.ChildFromPoint(client);
   if (Window* captured = Window::GetCapture(); captured && captured->GetTopLevel() == &top) target = captured;

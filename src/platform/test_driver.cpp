@@ -187,6 +187,19 @@ bool TestDriver::RightClick(Window& control) {
   return ok;
 }
 
+bool TestDriver::MiddleClick(Window& control) { return MiddleClick(control, control.GetClientRect().Center()); }
+
+bool TestDriver::MiddleClick(Window& control, Point local) {
+  if (!control.IsWindow()) return false;
+  Window* top = control.GetTopLevel();
+  Point at = top->ScreenToClient(control.ClientToScreen(local));
+  bool ok = input_mouse(*top, kMsgMButtonDown, at, 0);
+  Pump();
+  if (ok) input_mouse(*top, kMsgMButtonUp, at, 0);
+  Pump();
+  return ok;
+}
+
 namespace {
 
 // The press the screen reports as the n-th of quick presses in one place

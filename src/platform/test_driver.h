@@ -66,6 +66,11 @@ class TestDriver {
   bool DoubleClick(Window& dialog, int id) { Window* c = Find(dialog, id); return c && DoubleClick(*c); }
   // A right click at the middle of a control, routed like the real mouse's.
   bool RightClick(Window& control);
+  // A middle click, routed like the real mouse's, at a point of a control's
+  // client area (its middle when none is given): a text field pastes the
+  // primary selection there.
+  bool MiddleClick(Window& control);
+  bool MiddleClick(Window& control, Point local);
   // A click at a point of a window's client area, hit-tested like the mouse;
   // `clicks` quick clicks there (2: a double click, 3: a triple click).
   bool ClickAt(Window& window, Point client, unsigned mods = 0, int clicks = 1);

@@ -1,9 +1,10 @@
 // The seam between the headless window core and whatever shows it. The core
 // keeps every window, message, timer and drawing; a backend only mirrors the
 // top-level windows, feeds input in (ui_input.h), measures text, holds the
-// clipboard and the mouse pointer, beeps, and waits when a modal loop has
-// nothing to do. The FLTK backend implements this for the program; the
-// headless backend below serves tests and the parallel solver processes.
+// clipboard, the primary selection and the mouse pointer, beeps, and waits
+// when a modal loop has nothing to do. The FLTK backend implements this for
+// the program; the headless backend below serves tests and the parallel
+// solver processes.
 //
 // Text widths always come from the backend's metrics, so a dialog is laid
 // out the same way headless and on screen when the metrics agree.
@@ -87,12 +88,17 @@ class Backend {
   virtual void Beep(int kind) {}
   virtual std::string GetClipboardText() { return clipboard_; }
   virtual void SetClipboardText(std::string_view text) { clipboard_ = text; }
+  // The primary selection of X11 desktops, apart from the clipboard: the
+  // text a user last selected in a field, which a middle click pastes.
+  virtual std::string GetSelectionText() { return selection_; }
+  virtual void SetSelectionText(std::string_view text) { selection_ = text; }
   virtual Point GetCursorPos() { return cursor_; }
   virtual void SetCursorPos(Point p) { cursor_ = p; }
   virtual Rect WorkArea() { return {0, 0, 1280, 984}; }
 
  protected:
   std::string clipboard_;
+  std::string selection_;
   Point cursor_;
 };
 

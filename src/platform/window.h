@@ -272,6 +272,10 @@ class Window {
   virtual void OnLButtonDblClk(Point p, unsigned mods) { OnLButtonDown(p, mods); }
   virtual void OnRButtonDown(Point p, unsigned mods) {}
   virtual void OnRButtonUp(Point p, unsigned mods) {}
+  // The middle button: a text field pastes the primary selection there;
+  // every other window lets it go by.
+  virtual void OnMButtonDown(Point p, unsigned mods) {}
+  virtual void OnMButtonUp(Point p, unsigned mods) {}
   virtual void OnMouseMove(Point p, unsigned mods) {}
   // A window that does not scroll by the wheel hands it to its parent (as
   // the system's default handling does), so the wheel over a page's static

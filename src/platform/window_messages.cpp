@@ -205,6 +205,12 @@ LResult Window::DefWindowProc(std::uint32_t message, WParam w, LParam l) {
     case kMsgRButtonUp:
       OnRButtonUp(point_from_param(l), unsigned(w));
       return 0;
+    case kMsgMButtonDown:
+      OnMButtonDown(point_from_param(l), unsigned(w));
+      return 0;
+    case kMsgMButtonUp:
+      OnMButtonUp(point_from_param(l), unsigned(w));
+      return 0;
     case kMsgMouseMove:
       OnMouseMove(point_from_param(l), unsigned(w));
       return 0;

@@ -13,8 +13,6 @@ using namespace kt::ui;
 
 namespace {
 
-constexpr std::uint32_t kMsgMButtonDown = 0x0207;
-
 std::map<std::intptr_t, CMsgHook*>& hook_map() {
   static std::map<std::intptr_t, CMsgHook*> map;
   return map;

@@ -7,7 +7,8 @@
 // manager and the user would send them: a click toggles a check box, Esc
 // and the close box reach the dialog's Cancel (FLTK's own Esc handling
 // never hides the window), typed keys land in the native entry and reach
-// the edit field. Without a display every test skips.
+// the edit field, a selection there is the X primary selection and a
+// middle click pastes it. Without a display every test skips.
 //
 // X answers in its own time: the tests wait for an effect with the capped
 // wait of screen_support.h, so a broken backend fails instead of hanging.
@@ -16,6 +17,8 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <thread>
@@ -514,6 +517,110 @@ TEST_F(GalleryOnScreen, TheNativeEntryFollowsAFieldMovedAlongOneAxis) {
 // What others do to the window reaches the core (a move or resize by the
 // window manager), and what the core asks of the backend answers: the title
 // in UTF-8, the clipboard, the pointer, text metrics, the work area.
+// Another program owning the X primary selection: a window of a connection
+// of its own that answers every request for the selection with its text,
+// from a thread of its own (the program under test waits for the answer on
+// its user-interface thread), until it goes.
+class OtherProgramsSelection {
+ public:
+  explicit OtherProgramsSelection(std::string text) : text_(std::move(text)) {
+    x_ = XOpenDisplay(nullptr);
+    if (!x_) return;
+    w_ = XCreateSimpleWindow(x_, DefaultRootWindow(x_), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(x_, XA_PRIMARY, w_, CurrentTime);
+    owned = XGetSelectionOwner(x_, XA_PRIMARY) == w_;
+    XSync(x_, False);
+    serving_ = std::thread([this] { Serve(); });
+  }
+  ~OtherProgramsSelection() {
+    if (!x_) return;
+    stop_ = true;
+    serving_.join();
+    XDestroyWindow(x_, w_);
+    XCloseDisplay(x_);
+  }
+  bool owned = false;
+
+ private:
+  void Serve() {
+    while (!stop_) {
+      while (XPending(x_)) {
+        XEvent e;
+        XNextEvent(x_, &e);
+        if (e.type == SelectionRequest) Answer(e.xselectionrequest);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+  void Answer(const XSelectionRequestEvent& r) {
+    XEvent reply{};
+    reply.xselection.type = SelectionNotify;
+    reply.xselection.requestor = r.requestor;
+    reply.xselection.selection = r.selection;
+    reply.xselection.target = r.target;
+    reply.xselection.time = r.time;
+    reply.xselection.property = None;
+    Atom utf8 = XInternAtom(x_, "UTF8_STRING", False);
+    if (r.target == XInternAtom(x_, "TARGETS", False)) {
+      Atom targets[] = {utf8, XA_STRING};
+      XChangeProperty(x_, r.requestor, r.property, XA_ATOM, 32, PropModeReplace,
+                      reinterpret_cast<unsigned char*>(targets), 2);
+      reply.xselection.property = r.property;
+    } else if (r.target == utf8 || r.target == XA_STRING) {
+      XChangeProperty(x_, r.requestor, r.property, r.target, 8, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(text_.data()), int(text_.size()));
+      reply.xselection.property = r.property;
+    }
+    XSendEvent(x_, r.requestor, False, NoEventMask, &reply);
+    XFlush(x_);
+  }
+
+  std::string text_;
+  Display* x_ = nullptr;
+  ::Window w_ = 0;
+  std::atomic<bool> stop_{false};
+  std::thread serving_;
+};
+
+// The X primary selection end to end: a selection made with Shift and the
+// arrows in the native entry is the selection the X server knows, the
+// clipboard left as it was; a middle click over the entry pastes it where
+// it points (the core's paste, by the field's rules); another program's
+// primary selection is read and pasted the same way.
+TEST_F(GalleryOnScreen, SelectingSetsTheXPrimarySelectionAndAMiddleClickPastesIt) {
+  auto* name = static_cast<Edit*>(dialog.GetDlgItem(kNameEdit));
+  ASSERT_EQ(Window::GetFocus(), name);
+  auto shows = [&](const std::string& text) {
+    return pump_until([&] { return name->GetWindowText() == text; });
+  };
+  name->SetWindowText("Rossi Mario");
+  name->SetSel(0, 0);
+  pump_pending();
+  fltk_flush(0);
+  backend().SetClipboardText("appunti");
+  for (int i = 0; i < 5; ++i) Key(XK_Right, ShiftMask);
+  EXPECT_TRUE(SelectionIs(*name, 0, 5));
+  EXPECT_TRUE(pump_until([&] { return backend().GetSelectionText() == "Rossi"; })) << backend().GetSelectionText();
+  // The claim reaches the server when the program next waits for events.
+  EXPECT_TRUE(pump_until([&] { return XGetSelectionOwner(x_, XA_PRIMARY) != None; }));
+  EXPECT_EQ(backend().GetClipboardText(), "appunti");
+  Key(XK_End);
+  EXPECT_TRUE(SelectionIs(*name, 11, 11));
+  Rect field = name->GetRectInParent();
+  Point end{field.right - 4, field.top + field.Height() / 2};
+  screen::x_button(x_, native_window(dialog), end, dialog.ClientToScreen(end), Button2);
+  EXPECT_TRUE(shows("Rossi MarioRossi")) << name->GetWindowText();
+  {
+    OtherProgramsSelection other("Bianchi ");
+    ASSERT_TRUE(other.owned);
+    EXPECT_TRUE(pump_until([&] { return backend().GetSelectionText() == "Bianchi "; }));
+    Point start{field.left + 3, field.top + field.Height() / 2};
+    screen::x_button(x_, native_window(dialog), start, dialog.ClientToScreen(start), Button2);
+    EXPECT_TRUE(shows("Bianchi Rossi MarioRossi")) << name->GetWindowText();
+  }
+  EXPECT_EQ(backend().GetClipboardText(), "appunti");
+}
+
 TEST_F(GalleryOnScreen, TheWindowAndTheBackendsServicesAnswer) {
   Rect before = dialog.ClientToScreen(dialog.GetClientRect());
   XMoveResizeWindow(x_, native_window(dialog), 40, 30, unsigned(before.Width() + 40), unsigned(before.Height() + 20));

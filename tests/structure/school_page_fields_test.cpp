@@ -1,9 +1,9 @@
 // The school page's own fields in the frame: the school name typed into the
 // header (cleaned), the short day and the prolonged-hour length shown as
-// stored on opening and stored again on each choice, the help buttons each
-// showing their text, and the checks on leaving (a short day without hours,
-// a school of fewer than two classes, a school without a week), with the
-// Esc command.
+// stored on opening and stored again on each choice, a name pasted from the
+// field's menu or by a middle click, the help buttons each showing their
+// text, and the checks on leaving (a short day without hours, a school of
+// fewer than two classes, a school without a week), with the Esc command.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -103,6 +103,25 @@ TEST_F(SchoolPageFields, ANamePastedFromTheFieldsMenuIsAChangeToSave) {
   EXPECT_TRUE(og_school_changed());
   ui.ChooseNextMenuItem("Annulla");
   ASSERT_TRUE(ui.RightClick(*name));
+  EXPECT_STREQ(g_ui_header.school_name, "LICEO VECCHIO");
+  EXPECT_FALSE(og_school_changed());
+  EXPECT_TRUE(ui.Problems().empty());
+}
+
+// A middle click on the name pastes the primary selection where it points
+// (past the end of the name here), as a change to save; Ctrl+Z gives the
+// old name back.
+TEST_F(SchoolPageFields, ANamePastedByAMiddleClickIsAChangeToSave) {
+  Open({"1A ", "2A "}, [] { std::strcpy(g_ui_header.school_name, "LICEO VECCHIO"); });
+  og_snapshot_all();
+  ASSERT_FALSE(og_school_changed());
+  auto* name = static_cast<Edit*>(g_school_page.GetDlgItem(P::kNameId));
+  ui.headless().SetSelectionText(" SUCCURSALE");
+  Rect field = name->GetClientRect();
+  ASSERT_TRUE(ui.MiddleClick(*name, {field.right - 4, field.Height() / 2}));
+  EXPECT_STREQ(g_ui_header.school_name, "LICEO VECCHIO SUCCURSALE");
+  EXPECT_TRUE(og_school_changed());
+  ASSERT_TRUE(ui.Key('Z', kModControl));
   EXPECT_STREQ(g_ui_header.school_name, "LICEO VECCHIO");
   EXPECT_FALSE(og_school_changed());
   EXPECT_TRUE(ui.Problems().empty());

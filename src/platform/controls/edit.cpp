@@ -192,6 +192,11 @@ void Edit::TakeEntryChange(std::string_view text, int anchor, int caret, bool ty
   }
 }
 
+void Edit::TakeEntrySelection(int anchor, int caret) {
+  SetSel(anchor, caret);
+  PublishSelection();
+}
+
 void Edit::NoteUndo(bool typing) {
   if (!(typing && typing_run_ && can_undo_)) {
     undo_text_ = GetWindowText();
@@ -353,6 +358,27 @@ void Edit::Paste() {
   if (!clip.empty()) Type(clip, false);
 }
 
+void Edit::PublishSelection() const {
+  int a = std::min(sel_start_, sel_end_), b = std::max(sel_start_, sel_end_);
+  if (b > a && !(GetStyle() & kEsPassword)) backend().SetSelectionText(GetWindowText().substr(std::size_t(a), std::size_t(b - a)));
+}
+
+void Edit::OnMButtonDown(Point p, unsigned) {
+  Rect bar = ScrollBarRect();
+  if (bar.Width() > 0 && p.x >= bar.left) return;  // the bar is no place in the text
+  bool had_focus = GetFocus() == this;
+  SetFocus();
+  if (IsReadOnly()) return message_beep(kBeepSimple);
+  std::string text = backend().GetSelectionText();
+  if (text.empty()) return;
+  int at = CharFromPoint(p);
+  int a = std::min(sel_start_, sel_end_), b = std::max(sel_start_, sel_end_);
+  if (!had_focus || at < a || at > b) sel_start_ = sel_end_ = at;
+  typing_run_ = false;
+  Type(text, false);
+  ShowCaret();
+}
+
 unsigned Edit::GetDlgCode(int key) const {
   unsigned code = kWantChars | kWantArrows;
   if (key == kVkReturn && (GetStyle() & kEsMultiLine) && (GetStyle() & kEsWantReturn)) code |= kWantAllKeys;
@@ -384,6 +410,7 @@ void Edit::OnKeyDown(int key, unsigned mods) {
     to = std::clamp(to, 0, n);
     sel_end_ = to;
     if (!shift) sel_start_ = to;
+    else PublishSelection();
     Invalidate();
   };
   // Left and Right with a selection end it at its start or its end, as GTK
@@ -396,7 +423,10 @@ void Edit::OnKeyDown(int key, unsigned mods) {
   auto right = [&] { return !words ? sel_end_ + 1 : password ? n : word_end(GetWindowText(), sel_end_); };
   if (words) {
     switch (key) {
-      case 'A': SetSel(0, -1); return;
+      case 'A':
+        SetSel(0, -1);
+        PublishSelection();
+        return;
       case 'C': Copy(); return;
       case 'X': Cut(); return;
       case 'V': Paste(); return;
@@ -582,7 +612,12 @@ void Edit::OnTimer(WParam id) {
 }
 
 void Edit::OnLButtonUp(Point, unsigned) {
-  if (GetCapture() == this) ReleaseCapture();
+  // What the press and drag selected is taken as the user lets go (not at
+  // every move on the way).
+  if (GetCapture() == this) {
+    ReleaseCapture();
+    PublishSelection();
+  }
   unit_ = Unit::kChar;
   if (edge_scrolling_) KillTimer(kEdgeScrollTimer);
   edge_scrolling_ = false;

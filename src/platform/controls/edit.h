@@ -17,7 +17,11 @@
 // on by whole words or whole lines, as in GTK; held above or below a
 // multi-line field, it goes on scrolling the lines in. A right click (or
 // Shift+F10, or the Menu key) opens the field's menu, as in GTK and Qt
-// programs (edit_menu.cpp).
+// programs (edit_menu.cpp). As in every X11 field, a selection the user
+// makes (a drag, a double or triple click, Shift with the keys that move,
+// Select All) becomes the desktop's primary selection, apart from the
+// clipboard (a password's never does), and a middle click pastes the
+// primary selection where it points (see OnMButtonDown).
 #pragma once
 
 #include <string>
@@ -106,6 +110,10 @@ class Edit : public Window {
   // Undo takes it back as one step, on its own or (`typing`: a key typed)
   // with the run of keys typed before it.
   void TakeEntryChange(std::string_view text, int anchor, int caret, bool typing);
+  // A selection the user made in the native entry (keys, mouse) without
+  // changing the text: the field's own, and the primary selection as one
+  // made in the core is.
+  void TakeEntrySelection(int anchor, int caret);
 
   unsigned GetDlgCode(int key) const override;
   void OnPaint(DeviceContext& dc) override;
@@ -119,6 +127,14 @@ class Edit : public Window {
   void OnMouseMove(Point p, unsigned mods) override;
   void OnLButtonUp(Point p, unsigned mods) override;
   void OnRButtonDown(Point p, unsigned mods) override;
+  // Pastes the primary selection at the character boundary clicked, as GTK
+  // and FLTK fields do: the caret goes there first, so the field's own
+  // selection stays in its text, unless the click falls inside it (ends
+  // included), which then is replaced. A field that had not the keyboard
+  // showed no selection, so there the caret always goes to the click. The
+  // paste meets the field's rules as Ctrl+V's does (a read-only field beeps
+  // and takes nothing) and is one step of Undo.
+  void OnMButtonDown(Point p, unsigned mods) override;
   void OnMouseWheel(int delta, Point p) override;
   void OnTimer(WParam id) override;
   void OnSetFocus(Window* old) override;
@@ -141,6 +157,9 @@ class Edit : public Window {
   // field's left edge (client coordinates).
   Point MenuPointFromKeyboard() const;
   void Changed();
+  // Makes the selected text the primary selection (nothing when none is
+  // selected, or the field holds a password).
+  void PublishSelection() const;
   // The shown lines of a text (views into it), the rectangle they are drawn
   // in, and whether the scroll bar is drawn beside them.
   struct Layout {

@@ -6,7 +6,8 @@
 // key's erase, Ctrl+A's selection), so a paste meets the field's rules and
 // the page hears of it as of typing. A right click takes the keyboard to the
 // field and leaves its caret and selection where they were (GTK's and Qt's
-// way), so the menu acts on what the user had selected. The menu is made
+// way), so the menu acts on what the user had selected. Select All makes
+// the text the primary selection too, as Ctrl+A does. The menu is made
 // when it opens and thrown away when it closes: six items.
 #include <algorithm>
 
@@ -66,7 +67,10 @@ int Edit::TrackEditMenu(Point screen) {
     case kEditMenuCopy: Copy(); break;
     case kEditMenuPaste: Paste(); break;
     case kEditMenuDelete: EraseSel(); break;
-    case kEditMenuSelectAll: SetSel(0, -1); break;
+    case kEditMenuSelectAll:
+      SetSel(0, -1);
+      PublishSelection();
+      break;
     default: return 0;
   }
   ShowCaret();

@@ -480,9 +480,15 @@ void FltkBackend::Beep(int kind) {
   }
 }
 
-void FltkBackend::SetClipboardText(std::string_view text) {
+// FLTK's clipboard number 1 is the desktop's clipboard, 0 the primary selection.
+void FltkBackend::SetClipboardText(std::string_view text) { Offer(text, 1); }
+void FltkBackend::SetSelectionText(std::string_view text) { Offer(text, 0); }
+std::string FltkBackend::GetClipboardText() { return Fetch(1); }
+std::string FltkBackend::GetSelectionText() { return Fetch(0); }
+
+void FltkBackend::Offer(std::string_view text, int clipboard) {
   std::string utf8 = cp1252_to_utf8(text);
-  Fl::copy(utf8.c_str(), int(utf8.size()), 1);
+  Fl::copy(utf8.c_str(), int(utf8.size()), clipboard);
 }
 
 void FltkBackend::PasteArrived(const char* text, int length) {
@@ -490,12 +496,12 @@ void FltkBackend::PasteArrived(const char* text, int length) {
   paste_done_ = true;
 }
 
-std::string FltkBackend::GetClipboardText() {
-  // The owner of the clipboard may be another program: its answer comes as
-  // an event, waited for a short while.
+std::string FltkBackend::Fetch(int clipboard) {
+  // The owner of the text may be another program: its answer comes as an
+  // event, waited for a short while.
   paste_done_ = false;
   pasted_.clear();
-  Fl::paste(*g_paste_receiver, 1);
+  Fl::paste(*g_paste_receiver, clipboard);
   std::int64_t until = clock_.NowMs() + 500;
   while (!paste_done_ && clock_.NowMs() < until) Fl::wait(0.02);
   return paste_done_ ? utf8_to_cp1252(pasted_) : std::string();

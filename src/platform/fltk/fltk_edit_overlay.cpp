@@ -11,9 +11,11 @@
 // EN_CHANGE to the parent, and a step of the core's Undo, a typed run or a
 // paste, cut or deletion on its own. Ctrl+Z is the core's, so the entry's
 // own undo, which lumps a paste with the typing around it, never runs; a
-// right click is the core's too (the field's menu).
+// right click is the core's too (the field's menu), and so is a middle
+// click (the primary selection's paste).
 // A caret move or selection made in the entry (keys, mouse) is handed to the
-// core the same way, and one the core makes (select all on tabbing in, the
+// core the same way (which makes a selection the primary selection, never a
+// password's), and one the core makes (select all on tabbing in, the
 // program's own) is shown by the entry: the two never disagree on what is
 // selected, so a key the entry leaves to the core (Ctrl+X with nothing
 // selected, Backspace at the start) does not act on a selection the user
@@ -85,8 +87,11 @@ int EditOverlay::handle(int event) {
     }
   }
   // The right button opens the field's menu in the core (MirrorWindow), and
-  // leaves caret and selection where they were.
-  if ((event == FL_PUSH || event == FL_DRAG || event == FL_RELEASE) && Fl::event_button() == FL_RIGHT_MOUSE) return 0;
+  // leaves caret and selection where they were; the middle button's paste
+  // is the core's too, which keeps to the field's rules.
+  if ((event == FL_PUSH || event == FL_DRAG || event == FL_RELEASE) &&
+      (Fl::event_button() == FL_RIGHT_MOUSE || Fl::event_button() == FL_MIDDLE_MOUSE))
+    return 0;
   if (SelectByUnits(event)) return 1;
   // A change the entry makes now (PushToCore) was typed, or else pasted, cut or deleted.
   typing_ = event == FL_KEYBOARD && typing_key();
@@ -113,7 +118,6 @@ bool EditOverlay::SelectByUnits(int event) {
   } else if (event == FL_RELEASE) {
     if (unit_ == 0) return false;
     unit_ = 0;
-    copy(0);  // the primary selection, as after FLTK's own
     return true;
   } else if (event != FL_DRAG || unit_ == 0) {
     return false;
@@ -242,7 +246,7 @@ void EditOverlay::Post(bool with_text) {
     if (!e) return;
     if (!with_text) {
       // Only where the core still holds the text the move was made in.
-      if (text == e->GetWindowText()) e->SetSel(anchor, caret);
+      if (text == e->GetWindowText()) e->TakeEntrySelection(anchor, caret);
       return;
     }
     e->TakeEntryChange(text, anchor, caret, typing);

@@ -148,6 +148,8 @@ class FltkBackend final : public Backend {
   void Beep(int kind) override;
   std::string GetClipboardText() override;
   void SetClipboardText(std::string_view text) override;
+  std::string GetSelectionText() override;
+  void SetSelectionText(std::string_view text) override;
   Point GetCursorPos() override;
   void SetCursorPos(Point p) override;
   Rect WorkArea() override;
@@ -160,6 +162,9 @@ class FltkBackend final : public Backend {
 
  private:
   void Place(MirrorWindow& m, Window& w);
+  // The clipboard (1) or the primary selection (0), as FLTK numbers them.
+  void Offer(std::string_view text, int clipboard);
+  std::string Fetch(int clipboard);
   FltkMetrics metrics_;
   MonotonicClock clock_;
   std::unordered_map<std::uint64_t, MirrorWindow*> mirrors_;

@@ -1,9 +1,10 @@
 // The real window that mirrors one top-level window of the core. It paints
 // the display list the backend rendered for it and turns FLTK events into
 // the core's input: mouse buttons (a second click within the desktop's
-// double-click time is a double click), moves, the wheel (120 per notch, up
-// positive, carried in the high word of the message's first parameter),
-// keys and the characters they type
+// double-click time is a double click; the middle one is routed as the
+// others are, for the text fields' paste of the primary selection), moves,
+// the wheel (120 per notch, up positive, carried in the high word of the
+// message's first parameter), keys and the characters they type
 // (as 1252 bytes), activation, the window manager's close (the core's close
 // message: a dialog answers it as Cancel) and moves or resizes by the user.
 //
@@ -103,9 +104,11 @@ int MirrorWindow::handle(int event) {
     case FL_DRAG:
     case FL_MOVE:
     case FL_MOUSEWHEEL: {
-      // The right button over the native entry is the core field's (its menu).
-      bool right_button = event != FL_MOVE && Fl::event_button() == FL_RIGHT_MOUSE;
-      if (in_overlay && event != FL_MOUSEWHEEL && !right_button) {
+      // The right button over the native entry is the core field's (its
+      // menu), and so is the middle one (the primary selection's paste).
+      bool core_button = event != FL_MOVE &&
+                         (Fl::event_button() == FL_RIGHT_MOUSE || Fl::event_button() == FL_MIDDLE_MOUSE);
+      if (in_overlay && event != FL_MOUSEWHEEL && !core_button) {
         int used = Fl_Double_Window::handle(event);
         // A drag the core's field began (a press on a field the entry
         // came up over after it) goes on and ends in the core, which
@@ -170,11 +173,11 @@ int MirrorWindow::HandleMouse(int event, Window& top) {
   Point p{Fl::event_x(), Fl::event_y()};
   unsigned mods = core_mods(Fl::event_state());
   bool right = Fl::event_button() == FL_RIGHT_MOUSE;
+  bool middle = Fl::event_button() == FL_MIDDLE_MOUSE;
   std::uint32_t message = kMsgMouseMove;
   switch (event) {
     case FL_PUSH:
       mapped_inactive = false;
-      if (Fl::event_button() == FL_MIDDLE_MOUSE) return 1;
       if (menu && !Fl::event_inside(0, 0, w(), h())) {
         post_to_ui([] { input_outside_click(); });
         return 1;
@@ -184,12 +187,14 @@ int MirrorWindow::HandleMouse(int event, Window& top) {
       // before (two double clicks in a row on a list, one after the other,
       // both open what they point at), and the third is marked as the third
       // for the text fields, which then take the line.
-      message = right ? kMsgRButtonDown : (Fl::event_clicks() % 2 == 1 ? kMsgLButtonDblClk : kMsgLButtonDown);
-      if (!right && Fl::event_clicks() == 2) mods |= kModTripleClick;
+      // The middle button's quick presses are each a paste of their own.
+      message = right    ? kMsgRButtonDown
+                : middle ? kMsgMButtonDown
+                         : (Fl::event_clicks() % 2 == 1 ? kMsgLButtonDblClk : kMsgLButtonDown);
+      if (!right && !middle && Fl::event_clicks() == 2) mods |= kModTripleClick;
       break;
     case FL_RELEASE:
-      if (Fl::event_button() == FL_MIDDLE_MOUSE) return 1;
-      message = right ? kMsgRButtonUp : kMsgLButtonUp;
+      message = right ? kMsgRButtonUp : middle ? kMsgMButtonUp : kMsgLButtonUp;
       break;
     case FL_MOUSEWHEEL: {
       int dy = Fl::event_dy();
