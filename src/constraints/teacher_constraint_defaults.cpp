@@ -2,12 +2,14 @@
 // teacher_constraint_defaults.h). A band table gives, for a load, the value
 // of the row the engine reads for it (or_band_row: the first row whose
 // threshold reaches the load, the last row for a load beyond every
-// threshold), and an empty table its stock value (7 days; 12 hours for the
-// maxima, 1 for the least hours).
+// threshold), and an empty table its stock value (12 hours for the maxima,
+// 1 for the least hours; every day of the week for the days, which, like
+// the table's, never go past the week).
 #include "constraints/teacher_constraint_defaults.h"
 
 #include <algorithm>
 
+#include "constraints/teacher_constraint_fields.h"
 #include "engine/band_lookup.h"
 
 namespace {
@@ -102,8 +104,13 @@ TeacherDefaults vipro_compute_defaults(const UiTeacher& t) {
     presence = &s.ihlabpresenza;
     teaching = &s.ihlabinsegna;
   }
-  d.gmin = d.table_gmin = lookup(s.iggiorni, lessons, 7);
-  d.gmax = d.table_gmax = lookup(s.iggiorni, load, 7);
+  // A school whose week is not set yet has all seven days.
+  int week = vipro_school_shape().days;
+  d.week_days = week = week > 0 ? week : 7;
+  d.days_table = s.iggiorni.count > 0;
+  d.gmin = d.table_gmin = std::clamp(lookup(s.iggiorni, lessons, week), 0, week);
+  d.gmax = d.table_gmax = std::clamp(lookup(s.iggiorni, load, week), 0, week);
+  d.open_days = vipro_open_days(t.personal);
   d.load = load;
   // An empty table of least hours asks for nothing: 1, not 12, which would
   // put the least hours above every maximum and refuse every teacher.
@@ -118,8 +125,47 @@ TeacherDefaults vipro_compute_defaults(const UiTeacher& t) {
 
 AppliedDays vipro_applied_days(const TeacherDefaults& d, int gmin, int gmax) {
   bool own_least = gmin > 0, own_most = gmax > 0;
-  return or_working_days_rule(own_least ? gmin : d.table_gmin, own_least, own_most ? gmax : d.table_gmax, own_most,
-                              d.one_class);
+  int least = own_least ? std::min(gmin, d.week_days) : d.table_gmin;
+  int most = own_most ? std::min(gmax, d.week_days) : d.table_gmax;
+  AppliedDays applied = or_working_days_rule(least, own_least, most, own_most, d.one_class);
+  if (d.open_days >= 0) applied.least = std::min(applied.least, d.open_days);
+  return applied;
+}
+
+int vipro_open_days(const UiTeacherConstraints& c) {
+  if (c.op[0] == 255) return -1;
+  SchoolShape shape = vipro_school_shape();
+  int open_days = 0;
+  for (int d = 0; d < 7; ++d) {
+    bool open = false;
+    for (int h = 0; h < shape.day_hours[d] && !open; ++h) open = c.op[d * 12 + h] != 1;
+    open_days += open ? 1 : 0;
+  }
+  return open_days;
+}
+
+namespace {
+
+// The day values shown for a teacher with lessons: the days the engine
+// applies to his record as it came. Without a days table no least is
+// counted, so none is shown unless he has his own (which he can then take
+// away).
+void show_applied_days(UiTeacherConstraints& c, TeacherDefaults& d) {
+  if (d.load <= 0) return;
+  AppliedDays applied = vipro_applied_days(d, d.came_gmin, d.came_gmax);
+  c.gmin = std::int8_t(d.days_table || d.came_gmin > 0 ? applied.least : -1);
+  c.gmax = std::int8_t(applied.most);
+  d.filled_gmin = c.gmin;
+  d.filled_gmax = c.gmax;
+  d.shown_gmax = c.gmax;
+}
+
+}  // namespace
+
+void vipro_refill_days(UiTeacher& t, TeacherDefaults& d) {
+  UiTeacherConstraints& c = t.personal;
+  d.open_days = vipro_open_days(c);
+  if (c.gmin == d.filled_gmin && c.gmax == d.filled_gmax) show_applied_days(c, d);
 }
 
 void vipro_fill_defaults(UiTeacher& t, TeacherDefaults& d) {
@@ -131,10 +177,10 @@ void vipro_fill_defaults(UiTeacher& t, TeacherDefaults& d) {
   d.own_gmax = c.gmax != -1;
   bool days_filled = c.gmin == -1 && c.gmax == -1;
   bool own_gmax_only = c.gmin == -1 && c.gmax != -1;
-  if (c.gmin == -1) c.gmin = std::int8_t(d.gmin);
+  if (c.gmin == -1 && d.days_table) c.gmin = std::int8_t(d.gmin);
   if (c.gmax == -1) c.gmax = std::int8_t(d.gmax);
   // A teacher given only the most days, below the least the school's table
-  // asks (an empty table asks for 7): his own maximum is his least too, as
+  // asks: his own maximum is his least too, as
   // the engine reads it. Else the page would refuse to leave him until the
   // user made up a minimum, and that minimum, being the default, is not
   // stored either.
@@ -143,19 +189,16 @@ void vipro_fill_defaults(UiTeacher& t, TeacherDefaults& d) {
   if (c.insegna == -1) c.insegna = std::int8_t(d.insegna);
   if (c.presenza == -1) c.presenza = std::int8_t(d.presenza);
   if (days_filled && c.gmin == 1 && c.gmax == 1 && d.one_class) c.gmin = c.gmax = 2;
-  // The days shown are the days the engine applies: his own least above
-  // the table's most raises the most to it (the combos' own rule), and a
-  // hand-written most below his own least brings the least down to it.
-  if (d.load > 0) {
-    AppliedDays applied = vipro_applied_days(d, d.came_gmin, d.came_gmax);
-    c.gmin = std::int8_t(applied.least);
-    c.gmax = std::int8_t(applied.most);
-  }
   d.filled_gmin = c.gmin;
   d.filled_gmax = c.gmax;
+  d.shown_gmax = c.gmax;
+  // The days shown are the days the engine applies: his own least above
+  // the table's most raises the most to it (the combos' own rule), a
+  // hand-written most below his own least brings the least down to it, and
+  // days his forbidden hours close bring the least down.
+  show_applied_days(c, d);
   if (c.inse.count == 0) c.inse = d.lesson;
   if (c.xprese.count == 0) c.xprese = d.presence;
-  d.shown_gmax = c.gmax;
 }
 
 namespace {
@@ -163,22 +206,24 @@ namespace {
 // After the values equal to their defaults are stripped, the day values
 // kept are those that make the engine apply the days shown (least, most):
 // a most shown only because it follows his own least is not his own, and
-// goes when the engine raises the table's most to his least anyway; a value
-// stripped as a default that the engine would read otherwise without it (a
-// least that had followed his own most, which he then raised) is kept. A
-// record whose own days the page showed otherwise (a most below his own
-// least, written by hand) and that nobody edited is written as it came.
+// goes when the engine raises the table's most to his least anyway, as does
+// a least left as shown when the engine brings the least to it without it
+// (his forbidden hours close the days); a value stripped as a default that
+// the engine would read otherwise without it (a least that had followed his
+// own most, which he then raised) is kept. A record whose day values nobody
+// edited is written as it came: the page showed the days the engine applies
+// to it, and one of his own equal to a default is still his.
 void settle_days(UiTeacherConstraints& c, const TeacherDefaults& d, int least, int most) {
-  if (d.load <= 0 || least <= 0 || most <= 0 || least > most) return;  // the checks refuse a least above the most
-  AppliedDays shown{least, most};
-  bool unedited = least == d.filled_gmin && most == d.filled_gmax;
-  bool own_moved = (d.came_gmin > 0 && d.came_gmin != least) || (d.came_gmax > 0 && d.came_gmax != most);
-  if (unedited && own_moved) {
+  if (least == d.filled_gmin && most == d.filled_gmax) {
     c.gmin = std::int8_t(d.came_gmin);
     c.gmax = std::int8_t(d.came_gmax);
     return;
   }
+  if (d.load <= 0 || least <= 0 || most <= 0 || least > most) return;  // the checks refuse a least above the most
+  AppliedDays shown{least, most};
   if (c.gmax != -1 && !d.own_gmax && vipro_applied_days(d, c.gmin, -1) == shown) c.gmax = -1;
+  if (c.gmin != -1 && !d.own_gmin && least == d.filled_gmin && vipro_applied_days(d, -1, c.gmax) == shown)
+    c.gmin = -1;
   if (vipro_applied_days(d, c.gmin, c.gmax) == shown) return;
   if (vipro_applied_days(d, least, c.gmax) == shown) {
     c.gmin = std::int8_t(least);
@@ -192,8 +237,10 @@ void settle_days(UiTeacherConstraints& c, const TeacherDefaults& d, int least, i
 
 }  // namespace
 
-void vipro_strip_defaults(UiTeacher& t, const TeacherDefaults& d) {
+void vipro_strip_defaults(UiTeacher& t, const TeacherDefaults& filled) {
   UiTeacherConstraints& c = t.personal;
+  TeacherDefaults d = filled;  // the days the grid leaves open now
+  d.open_days = vipro_open_days(c);
   int insegna = c.insegna, presenza = c.presenza;
   int least = c.gmin, most = c.gmax;
   // A teacher of one class whose table gives one day is shown, and given

@@ -31,6 +31,8 @@ namespace {
 
 bool g_asked_once = false;
 
+constexpr int kLeastDaysComboId = 3018;
+
 KT_TEXT(kRareCaption,
         " Vincoli di USO MOLTO RARO! Leggete attentamente la descrizione di ciascuno e usateli soltanto dopo avere "
         "ottenuto un orario chiuso! ",
@@ -281,8 +283,13 @@ void Cvipro::ShowTeacher() {
   UiTeacher& t = valid ? Teacher() : empty;
   UiTeacherConstraints& c = t.personal;
   const auto& combos = vipro_combos();
-  for (std::size_t i = 0; i < combos.size() && i < m_combos.size(); ++i)
+  // Without a days table the engine counts no least days: the box offers
+  // none, unless the teacher has his own, which stays there to be taken away.
+  bool least_counts = g_ui_settings.iggiorni.count > 0 || (valid && m_defaults.own_gmin);
+  for (std::size_t i = 0; i < combos.size() && i < m_combos.size(); ++i) {
     m_combos[i].SetCurSel(vipro_item_of(combos[i], *vipro_field(t, combos[i]), m_shape));
+    if (combos[i].id == kLeastDaysComboId) m_combos[i].EnableWindow(least_counts);
+  }
   for (int d = 0; d < 7; ++d) {
     std::size_t k = std::size_t(d);
     m_no_gap[k].SetCheck(c.ovmnb[d] == 1 ? kBstChecked : kBstUnchecked);
@@ -624,7 +631,9 @@ void Cvipro::OnForbiddenHours() {
   m_grid.SetGridData(&m_forbidden, nullptr, nullptr, k.op, nullptr, 2);
   m_free_days_changed = true;
   bool gmax_is_default = k.gmax == m_defaults.gmax;
-  if (vipro_after_forbidden_hours(k, m_shape, gmax_is_default)) ui_message_box(kDaysCorrected.Get());
+  bool corrected = vipro_after_forbidden_hours(k, m_shape, gmax_is_default);
+  vipro_refill_days(Teacher(), m_defaults);
+  if (corrected) ui_message_box(kDaysCorrected.Get());
   ShowTeacher();
 }
 

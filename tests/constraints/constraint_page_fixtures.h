@@ -69,14 +69,22 @@ class TeacherPage : public TempRoot {
     og_snapshot_all();
     g_vipro_current_teacher = 0;
     g_auto_save = 0;
+    days_table_ = g_ui_settings.iggiorni;
   }
   void TearDown() override {
     og_snapshot_all();
     if (page.IsWindow()) page.DestroyWindow();
+    g_ui_settings.iggiorni = days_table_;
     TempRoot::TearDown();
   }
+  // A weekly-days table (4 days for any load) in place of the sample's
+  // none: only with a table are least days counted and offered.
+  void GiveDaysTable() { g_ui_settings.iggiorni = {{{99, 4}}, 1}; }
   kt::ui::TestDriver ui;
   Cvipro page;
+
+ private:
+  UiHq2Table days_table_{};
 };
 
 class SpecialTeacherPage : public TempRoot {

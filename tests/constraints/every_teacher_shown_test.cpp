@@ -4,11 +4,12 @@
 // the posts list) equals the record in tests/data/constraints/shown, kept as
 // one hash a teacher. A teacher whose limits the checks refuse would keep
 // the page, with the box that says why, and the walk would stay there. In
-// the sample schools as read, which have no weekly-days table, a teacher
-// with only a maximum of days (piccola's BRUNO, at most 4) takes it as his
-// least too; the personal page is walked again with the table a new school
-// starts with (where BRUNO's limits filled in from it ask to be saved on
-// leaving him, and the walk goes on unanswered). The walk saves nothing: the school's files are the same bytes
+// the sample schools as read, which have no weekly-days table, no least
+// days are counted: the least-days list is greyed and empty, the most
+// shows the whole week or the teacher's own (piccola's BRUNO, at most 4);
+// the personal page is walked again with the table a new school starts
+// with, where BRUNO's most is his least too and he is left without a
+// question. The walk saves nothing: the school's files are the same bytes
 // afterwards. KT_UPDATE_GOLDEN=1 rewrites the records after a
 // change checked by eye.
 #include <gtest/gtest.h>

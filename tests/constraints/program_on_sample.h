@@ -48,6 +48,10 @@ class ProgramInItsOwnProcess : public kt_app_test::TempRoot {
     ASSERT_NE(at, std::string::npos);
     text.insert(at + rule.size(), "IGGIORNI:\t" + pairs + "\t\n");
     write(file, text);
+    SetSavedWeek();
+  }
+  // The sample's saved week, which "SNOD:" needs beside the description.
+  void SetSavedWeek() {
     write(School() / "savego.txt",
           read(kt_app_test::fs::path(KT_TEST_DATA) / "savefiles" / "piccola-savego.txt"));
   }

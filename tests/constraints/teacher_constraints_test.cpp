@@ -117,6 +117,7 @@ TEST(TeacherConstraintDefaults, FillShowsAndStripRemovesTheGeneralValues) {
 using kt_constraints_test::TeacherPage;
 
 TEST_F(TeacherPage, FieldsChangeOfTeacherAndNavigation) {
+  GiveDaysTable();  // the least days are offered
   ASSERT_GE(+g_ui_settings.teacher_count, 2u);
   ASSERT_TRUE(page.Create(nullptr));
   page.ShowWindow(kSwShow);

@@ -1,8 +1,8 @@
 // A teacher given only the most days, in a school whose weekly-days table
-// is empty (the sample schools as read: it asks for at least 7), shows his
-// maximum as his least too, and can be left without a word and without a
-// change to the stored record. A teacher with both limits, or with neither,
-// keeps what he had.
+// is empty (the sample schools as read: the engine counts no least days
+// then), shows his maximum and no least, and can be left without a word and
+// without a change to the stored record. A teacher with both limits, or
+// with neither, keeps what he had.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,7 +19,7 @@ using V = Cvipro;
 TEST_F(TeacherPage, AMaximumOfDaysAloneIsAlsoTheLeastShown) {
   struct Case {
     int gmin, gmax, shown_min, shown_max;
-  } cases[] = {{-1, 4, 4, 4}, {-1, 2, 2, 2}, {2, 4, 2, 4}, {3, 3, 3, 3}};
+  } cases[] = {{-1, 4, -1, 4}, {-1, 2, -1, 2}, {2, 4, 2, 4}, {3, 3, 3, 3}};  // -1: none
   ASSERT_EQ(g_ui_settings.iggiorni.count, 0) << "the sample school has no weekly-days table";
   for (const Case& c : cases) {
     int k = int(&c - cases);

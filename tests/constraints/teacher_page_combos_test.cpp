@@ -47,6 +47,7 @@ constexpr const char* kFullHelp = "Usate questa configurazione con parsimonia pe
 #define FIELD(expr) [](C c) { return int(c.expr); }
 
 TEST_F(TeacherPage, EachListOffersItsRangeAndStoresItsByte) {
+  GiveDaysTable();  // the least days are offered
   ASSERT_TRUE(page.Create(nullptr));
   page.ShowWindow(kSwShow);
   UiTeacher& t = g_ui_teachers[page.CurrentTeacher()];
@@ -148,6 +149,7 @@ TEST_F(TeacherPage, StoredValuesShowOnTheirListsWhenTheTeacherIsChosen) {
 
 // The rules a choice brings at once.
 TEST_F(TeacherPage, ChoicesBringTheirRulesAtOnce) {
+  GiveDaysTable();  // the least days are offered
   ASSERT_TRUE(page.Create(nullptr));
   page.ShowWindow(kSwShow);
   UiTeacher& t = g_ui_teachers[page.CurrentTeacher()];

@@ -65,7 +65,8 @@ TEST_F(SchoolStaysWhole, LanguageRoundTripSavesTheSameBytes) {
 // whose school has no weekly-days table: every day keeps an open hour, so
 // his day range stays the school's and nothing is said or stored for it.
 // Closing his whole Friday then brings the most days down to the five days
-// still open, says so, and SALVA takes it.
+// still open, and SALVA takes it; without a days table no least days are
+// counted, so none was shown or is corrected, and none is stored.
 TEST_F(SchoolStaysWhole, ForbiddenHoursCorrectionLeavesTheTeacherSaveable) {
   Run([&] {
     ASSERT_TRUE(ui.Click(g_home_page, CPlenixDlg::kConfiguration));
@@ -93,16 +94,13 @@ TEST_F(SchoolStaysWhole, ForbiddenHoursCorrectionLeavesTheTeacherSaveable) {
       d.GotoDlgCtrl(d.GetDlgItem(kIdOk));
       ui.Key(kVkReturn);
     });
-    ui.AnswerNextModal(1);
     boxes = ui.boxes().size();
     ASSERT_TRUE(ui.Click(*page, Cvipro::kForbiddenId));
-    ASSERT_EQ(ui.boxes().size(), boxes + 2);
-    EXPECT_EQ(ui.boxes().back().texts.at(0).rfind("Giorni di servizio rettificati", 0), 0u);
+    ASSERT_EQ(ui.boxes().size(), boxes + 1) << ui.boxes().back().texts.at(0);  // the grid alone
     ui.Click(*page, Cvipro::kSaveId);
-    EXPECT_EQ(ui.boxes().size(), boxes + 2) << ui.boxes().back().texts.at(0);
+    EXPECT_EQ(ui.boxes().size(), boxes + 1) << ui.boxes().back().texts.at(0);
     saved = files();
-    EXPECT_NE(saved.find("V:\tROSSI\tOP:LU:1-2VE:1-5\tLI:SA:\tGMIN:"), std::string::npos) << saved;
-    EXPECT_NE(saved.find("\tGMAX:5\t\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("V:\tROSSI\tOP:LU:1-2VE:1-5\tLI:SA:\tGMAX:5\t\n"), std::string::npos) << saved;
     expect_engine_loads();
   });
 }
