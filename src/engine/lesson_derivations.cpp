@@ -8,14 +8,20 @@
 // partners; a derived teacher's name keeps its two-letter suffix even when
 // the teacher's name has to be cut to fit 20 characters.
 //
+// A joint lesson is refused when it is joined with its own class, or with a
+// class in which its teacher teaches its subject: no timetable could hold
+// either.
+//
 // Workload: scans over at most 9999 lessons, run once per load; the joint
-// partners are found through lessons grouped by subject and class, and the
-// joint-class closure repeats passes over the partner lists (9 at most per
-// lesson) until a pass adds nothing.
+// partners are found through lessons grouped by subject and class, a
+// teacher's subjects by class through one set, and the joint-class closure
+// repeats passes over the partner lists (9 at most per lesson) until a pass
+// adds nothing.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -24,6 +30,7 @@
 #include "engine/loader_internal.h"
 #include "engine/section_parsers.h"
 #include "engine/status_block.h"
+#include "platform/cp1252.h"
 
 namespace {
 
@@ -142,6 +149,30 @@ class JointPartnerFinder {
 
 const char* teacher_name(int t) { return t >= 0 && t < g_eng_school.teacher_count ? g_eng_teachers[t].name : ""; }
 const char* subject_name(int s) { return s >= 0 && s < g_eng_school.subject_count ? g_eng_subjects[s].specific_name : ""; }
+
+// Which teachers teach which subject in which class, the class named by its
+// code cut to the class-code length as joint codes are matched. Built once
+// per load, so each joint lesson asks one look-up instead of a scan.
+class TeacherSubjectClasses {
+ public:
+  explicit TeacherSubjectClasses(int count) {
+    for (int m = 0; m < count; ++m) {
+      const EngineLesson& lesson = g_eng_lessons[m];
+      taught_.insert({lesson.teacher, lesson.subject, code_key(g_eng_classes[lesson.class_index].code)});
+    }
+  }
+
+  bool teaches(int teacher, int subject, const char* code) const {
+    return taught_.count({teacher, subject, code_key(code)}) != 0;
+  }
+
+ private:
+  static std::string code_key(const char* code) {
+    return std::string(code, strnlen(code, static_cast<std::size_t>(g_eng_school.class_code_length)));
+  }
+
+  std::set<std::tuple<int, int, std::string>> taught_;
+};
 
 }  // namespace
 
@@ -265,6 +296,7 @@ bool or_link_lab_subject(std::FILE* file, const char* field, int subject, int ki
 void or_link_joint_classes() {
   const int count = g_eng_school.lesson_count;
   JointPartnerFinder finder(count);
+  const TeacherSubjectClasses taught(count);
   char text[200];
   for (int i = 0; i < count; ++i) {
     EngineLesson& lesson = g_eng_lessons[i];
@@ -277,6 +309,18 @@ void or_link_joint_classes() {
       std::snprintf(text, sizeof(text), "%s - %s - %s (%s)", g_eng_classes[lesson.class_index].code,
                     lesson.joint_code, subject_name(lesson.subject), teacher_name(lesson.teacher));
       or_raise_config_error("Classe abbinata con se stessa", text);
+    }
+    // Joined with a class where its own teacher teaches the same subject,
+    // the lesson is held with that teacher's own hours there: one teacher in
+    // two classes at once, an error no computation can remove. The pages
+    // refuse such a join; a hand-written description is refused here. A
+    // subgroup's lesson (its class has a parent) is held with its class by
+    // its subject pair, not by a join written on its line.
+    if (g_eng_classes[lesson.class_index].parent < 0 &&
+        taught.teaches(lesson.teacher, lesson.subject, lesson.joint_code)) {
+      std::snprintf(text, sizeof(text), "%s - %s - %s (%s)", g_eng_classes[lesson.class_index].code,
+                    lesson.joint_code, subject_name(lesson.subject), teacher_name(lesson.teacher));
+      or_raise_config_error("Classe abbinata dove il Professore insegna già la stessa materia"_cp, text);
     }
     int partner = finder.find(i);
     if (partner >= 0) {

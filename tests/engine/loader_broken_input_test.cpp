@@ -78,7 +78,7 @@ TEST(LoaderWriterForms, LineEndsAndScramblingLoadTheSameModel) {
 // stay quick, and the class that cannot hold its 4990 hours then stops the
 // load cleanly at its lesson list.
 TEST(LoaderBrokenInput, ManyJointLessonsStayFast) {
-  std::string text = std::string(loader_test::kWeek) + "GM:MAT\t\nROSSI\t1A 4990 I:2A\t2A 4990\t\n";
+  std::string text = std::string(loader_test::kWeek) + "GM:MAT\t\nROSSI\t1A 4990 I:2A\t\nBIANCHI\t2A 4990\t\n";
   loader_test::Outcome outcome = run_synt(text);
   EXPECT_EQ(outcome.code, -1);
   EXPECT_NE(outcome.message.find("SW - Numero di ore eccessivo Classe [1A]"), std::string::npos) << outcome.message;

@@ -102,10 +102,13 @@ std::string lessons(int n) {
 // Stand-by hours with one stand-by pseudo-class per teacher.
 const std::string kStandby = "DISPOSIZIONE:\t-1\tDISPODAY:\t2-6\t\n";
 
-// n classes whose one lesson is held together with the one of class 9Z.
+// n classes whose one lesson, each its own teacher's, is held together with
+// the one of class 9Z.
 std::string joined_classes(int n) {
-  return "GM:MAT\t\nROSSI\t9Z 1" + numbered(n, [](auto i) { return "\t" + i + "A 1 I:9Z"; }) + "\t\n";
+  return "GM:MAT\t\nROSSI\t9Z 1\t\n" + numbered(n, [](auto i) { return "T" + i + "\t" + i + "A 1 I:9Z\t\n"; });
 }
+
+const char* const kTeacherInJoinedClass = "Classe abbinata dove il Professore insegna già la stessa materia";
 
 std::string common_rooms(int n) {
   return kMath + numbered(n, [](auto i) { return "LOC:PAL" + i + "\tGM:S" + i + "\tMAT:S\tPRMAX:2\t\n"; });
@@ -210,6 +213,17 @@ const Row kRows[] = {
     {"joint_own_class_odd", "GM:MAT\t\nROSSI\t1A 3 I:1A\t\n", -2, "Classe abbinata con se stessa"},
     {"joint_own_class_other_teacher", "GM:MAT\t\nROSSI\t1A 2 I:1A\t\nBIANCHI\t1A 2\t\n", -2,
      "Classe abbinata con se stessa"},
+    // Joined with a class where the same teacher teaches the same subject,
+    // whatever else that class has; the same teacher with another subject
+    // there, or another teacher, is a join.
+    {"joint_teacher_in_joined_class", "GM:MAT\t\nROSSI\t1A 2 I:2A\t2A 2\t\n", -2, kTeacherInJoinedClass},
+    {"joint_teacher_in_joined_class_before", "GM:MAT\t\nROSSI\t2A 2\t1A 2 I:2A\t\n", -2,
+     kTeacherInJoinedClass},
+    {"joint_teacher_and_other_in_joined_class", "GM:MAT\t\nROSSI\t1A 2 I:2A\t\nBIANCHI\t2A 2\t\nROSSI\t2A 1\t\n", -2,
+     kTeacherInJoinedClass},
+    {"joint_other_teacher", "GM:MAT\t\nROSSI\t1A 2 I:2A\t\nBIANCHI\t2A 2\t\n", 0, ""},
+    {"joint_other_teacher_both_ways", "GM:MAT\t\nROSSI\t1A 2 I:2A\t\nBIANCHI\t2A 2 I:1A\t\n", 0, ""},
+    {"joint_teacher_other_subject", "GM:MAT\t\nROSSI\t1A 2 I:2A\t\nBIANCHI\t2A 2\t\nGM:FIS\t\nROSSI\t2A 2\t\n", 0, ""},
     {"joint_9_classes", joined_classes(9), 0, ""},
     {"joint_10_classes", joined_classes(10), -2, "Troppe Classi insieme A "},
     {"classes_300", many_classes(300), 0, ""}, {"classes_301", many_classes(301), -2, "Numero di classi eccessivo"},

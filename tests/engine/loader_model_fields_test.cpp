@@ -95,7 +95,7 @@ TEST(LoaderFields, ValuesOfEachKeyword) {
             return V{b[0].condition_count, b[0].conditions[0].building, b[0].conditions[0].value, b[1].no_move,
                      g_eng_classes[class_index("2A")].building}; },
        {1, 1, 2, 1, 1}},
-      {"long-codes", "CLNAMES:\t9\t\nGM:MAT\t\nROSSI\t1ALICEOSC 2 I:2ALICEOSC\t2ALICEOSC 2\t\n",
+      {"long-codes", "CLNAMES:\t9\t\nGM:MAT\t\nROSSI\t1ALICEOSC 2 I:2ALICEOSC\t\nBIANCHI\t2ALICEOSC 2\t\n",
        [] { return V{g_eng_school.class_count, same(g_eng_classes[0].code, "1ALICEOSC"),
                      same(g_eng_lessons[0].joint_code, "2ALICEOSC"), g_eng_lessons[0].joint_count}; },
        {2, 1, 1, 1}},
@@ -210,7 +210,7 @@ TEST(LoaderFields, TeacherHasClassAndSubject) {
 // Each hour of a joint line takes the next hour of the other class not yet
 // taken from this class, and the links end up both ways.
 TEST(LoaderJointClasses, HoursPairInOrder) {
-  load("GM:MAT\t\nROSSI\t1A 3 I:2A\t2A 3\t\nGM:ITA\t\nBIANCHI\t3A 2 I:2A\t2A 2\t\n");
+  load("GM:MAT\t\nROSSI\t1A 3 I:2A\t\nVERDI\t2A 3\t\nGM:ITA\t\nBIANCHI\t3A 2 I:2A\t\nNERI\t2A 2\t\n");
   struct Case { int lesson, partner; } cases[] = {{0, 3}, {1, 4}, {2, 5}, {6, 8}, {7, 9}};
   for (const Case& c : cases) {
     const EngineLesson &a = g_eng_lessons[c.lesson], &b = g_eng_lessons[c.partner];
