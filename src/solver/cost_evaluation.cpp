@@ -246,6 +246,21 @@ struct TeacherCheckList {
 
 TeacherCheckList g_teacher_check_lists[kMaxTeachers];
 
+TeacherRuleMemo* g_rule_memo = nullptr;
+
+// unset_rules(teacher), read from the lent memo where it holds the teacher.
+std::uint64_t left_out_rules(int teacher) {
+  TeacherRuleMemo* memo = g_rule_memo;
+  if (memo == nullptr) return unset_rules(teacher);
+  if (memo->teacher[0] == teacher) return memo->left_out[0];
+  if (memo->teacher[1] == teacher) return memo->left_out[1];
+  std::uint64_t unset = unset_rules(teacher);
+  const int place = memo->teacher[0] < 0 ? 0 : 1;
+  memo->teacher[place] = teacher;
+  memo->left_out[place] = unset;
+  return unset;
+}
+
 // Teacher sum over kTeacherSumOrder; `checked` stops after the first three
 // ids in the first search phase, `without39` leaves constraint 39 out. With
 // Capped, the sum stops at the first check that takes it past `cap` (every
@@ -267,7 +282,7 @@ std::int64_t teacher_sum(int teacher, bool checked, bool without39, std::int64_t
       for (int i = 0; i < first; ++i)
         if ((sum += g_evaluators[active.bound_first()[i]].delta(teacher)) > cap) return sum;
       TeacherCheckList& list = g_teacher_check_lists[teacher];
-      std::uint64_t unset = unset_rules(teacher);
+      std::uint64_t unset = left_out_rules(teacher);
       if (list.made_for != active.generation() || list.left_out != unset) list.make(unset, active);
       for (int i = first; i < list.count; ++i)
         if ((sum += g_evaluators[list.bound_order[i]].delta(teacher)) > cap) return sum;
@@ -307,6 +322,9 @@ std::int64_t teacher_sum(int teacher, bool checked, bool without39, std::int64_t
 }
 
 }  // namespace
+
+TeacherRuleMemoScope::TeacherRuleMemoScope(TeacherRuleMemo& memo) { g_rule_memo = &memo; }
+TeacherRuleMemoScope::~TeacherRuleMemoScope() { g_rule_memo = nullptr; }
 
 std::int64_t or_evaluate_all_constraints64(int report) {
   g_eng_run.peak_reported_points = 0;

@@ -526,6 +526,50 @@ TEST(EvalDeltaSum, BoundedTeacherSumsStopOnlyPastTheirBound) {
   reset_run_state();
 }
 
+// A memo of the rules teachers leave idle, lent to the bounded sums (as a
+// scan's price lends its own after each swap), changes no sum: every teacher
+// of the gap and rule families' schools, whose parameters leave different
+// rules idle, in both orders and at bounds about its sum, sums as it does
+// without one, the first teacher it met keeping its place.
+TEST(EvalDeltaSum, BoundedSumsReadTheIdleRulesOfTheirOwnTeacherOnly) {
+  const auto phase = g_solver.search_phase;
+  g_solver.search_phase = 2;
+  int differing_masks = 0;
+  for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+    if (seed % 2 == 1)
+      gaps::build_random_school(seed);
+    else
+      rules::randomise_school(seed);
+    const int n = g_eng_school.teacher_count;
+    std::vector<std::int64_t> sums(n);
+    for (int t = 0; t < n; ++t) sums[t] = or_teacher_penalty_checked(t);
+    TeacherRuleMemo memo;
+    {
+      TeacherRuleMemoScope lent(memo);
+      for (int pass = 0; pass < 2; ++pass)
+        for (int k = 0; k < n; ++k) {
+          const int t = pass == 0 ? k : n - 1 - k;
+          for (std::int64_t cap : {sums[t] / 2, sums[t] - 1, sums[t], sums[t] + 1}) {
+            if (cap < 0) continue;
+            std::int64_t with_memo = or_teacher_penalty_checked_capped(t, cap);
+            if (sums[t] <= cap) {
+              EXPECT_EQ(with_memo, sums[t]) << "seed " << seed << " teacher " << t << " cap " << cap;
+            } else {
+              EXPECT_GT(with_memo, cap) << "seed " << seed << " teacher " << t << " cap " << cap;
+              EXPECT_LE(with_memo, sums[t]) << "seed " << seed << " teacher " << t << " cap " << cap;
+            }
+          }
+        }
+    }
+    EXPECT_EQ(memo.teacher[0], 0) << "seed " << seed;
+    differing_masks += memo.teacher[1] >= 0 && memo.left_out[0] != memo.left_out[1];
+    for (int t = 0; t < n; ++t) EXPECT_EQ(or_teacher_penalty_checked(t), sums[t]) << "seed " << seed << " teacher " << t;
+  }
+  EXPECT_GT(differing_masks, 0);
+  g_solver.search_phase = phase;
+  reset_run_state();
+}
+
 TEST(EvalDeltaSum, RuleFamiliesOnRandomPlacements) {
   const EvalRun runs[] = {{"plain", 0, 0, 0}, {"report", 0, 0, 1}, {"provisional", 1, 0, 0}, {"all-on", 0, 2, -1}};
   int counting = 0;
