@@ -490,6 +490,57 @@ TEST(EvalDeltaSum, TeacherSumsFollowTheTeachersParameters) {
   reset_run_state();
 }
 
+// Hours of type-2 classes are free in a teacher's presence (8, 11): whether
+// the school has such a class is kept between sums, and a class type written
+// after the school's first sums shows in the next ones as if it had been
+// there from the start; written back, the sums are the first ones again.
+namespace {
+
+void presence_school(std::uint64_t seed) {
+  gaps::build_random_school(seed);
+  for (int t = 0; t < g_eng_school.teacher_count; ++t) {
+    EngineTeacher& x = g_eng_teachers[t];
+    x.clasenoc = 3;
+    x.held_out = 0;
+    x.weekly_hours = 18;
+    x.max_presence_per_day = 2;
+    x.min_working_days = 1;
+    x.max_working_days = 1;
+  }
+}
+
+void set_class_types(std::uint8_t type) {
+  for (int c : {0, 2, 3}) g_eng_classes[c].room_type = type;
+}
+
+// The presence rules' totals and each teacher's part of them.
+std::vector<std::int64_t> presence_sums() {
+  std::vector<std::int64_t> sums{g_evaluators[8].full(), g_evaluators[11].full()};
+  for (int t = 0; t < g_eng_school.teacher_count; ++t)
+    for (int id : {8, 11}) sums.push_back(or_run_delta_check(id, t));
+  return sums;
+}
+
+}  // namespace
+
+TEST(EvalDeltaSum, ClassTypesWrittenBetweenSumsShowInThePresenceRules) {
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    presence_school(seed);
+    std::vector<std::int64_t> plain = presence_sums();
+    set_class_types(2);
+    std::vector<std::int64_t> written = presence_sums();
+    set_class_types(0);
+    EXPECT_EQ(presence_sums(), plain) << "seed " << seed;
+    presence_school(seed);
+    set_class_types(2);
+    std::vector<std::int64_t> from_start = presence_sums();
+    EXPECT_NE(from_start, plain) << "seed " << seed;
+    EXPECT_EQ(written, from_start) << "seed " << seed;
+    EXPECT_EQ(teacher_mismatches(8) + teacher_mismatches(11), 0) << "seed " << seed;
+  }
+  reset_run_state();
+}
+
 // A bounded teacher sum is the whole sum while that is within the bound, and
 // some value past the bound otherwise: its first checks run before the
 // teacher's own list is read, and the list then goes on after them. Checked
