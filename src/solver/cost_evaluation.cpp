@@ -248,8 +248,27 @@ TeacherCheckList g_teacher_check_lists[kMaxTeachers];
 
 TeacherRuleMemo* g_rule_memo = nullptr;
 
-// unset_rules(teacher), read from the lent memo where it holds the teacher.
+// Each teacher's idle rules with the span they were worked out in; the span
+// lent now (0: none) and the last one given.
+struct KeptIdleRules {
+  std::uint64_t span = 0;
+  std::uint64_t left_out = 0;
+};
+KeptIdleRules g_kept_idle_rules[kMaxTeachers];
+std::uint64_t g_lent_rule_span = 0;
+std::uint64_t g_last_rule_span = 0;
+
+// unset_rules(teacher), worked out once per lent span, or read from the
+// lent memo where it holds the teacher.
 std::uint64_t left_out_rules(int teacher) {
+  if (g_lent_rule_span != 0) {
+    KeptIdleRules& kept = g_kept_idle_rules[teacher];
+    if (kept.span != g_lent_rule_span) {
+      kept.left_out = unset_rules(teacher);
+      kept.span = g_lent_rule_span;
+    }
+    return kept.left_out;
+  }
   TeacherRuleMemo* memo = g_rule_memo;
   if (memo == nullptr) return unset_rules(teacher);
   if (memo->teacher[0] == teacher) return memo->left_out[0];
@@ -325,6 +344,10 @@ std::int64_t teacher_sum(int teacher, bool checked, bool without39, std::int64_t
 
 TeacherRuleMemoScope::TeacherRuleMemoScope(TeacherRuleMemo& memo) { g_rule_memo = &memo; }
 TeacherRuleMemoScope::~TeacherRuleMemoScope() { g_rule_memo = nullptr; }
+
+std::uint64_t or_new_rule_span() { return ++g_last_rule_span; }
+TeacherRuleSpanScope::TeacherRuleSpanScope(std::uint64_t span) : before_(g_lent_rule_span) { g_lent_rule_span = span; }
+TeacherRuleSpanScope::~TeacherRuleSpanScope() { g_lent_rule_span = before_; }
 
 std::int64_t or_evaluate_all_constraints64(int report) {
   g_eng_run.peak_reported_points = 0;

@@ -53,6 +53,24 @@ class TeacherRuleMemoScope {
   TeacherRuleMemoScope(const TeacherRuleMemoScope&) = delete;
   TeacherRuleMemoScope& operator=(const TeacherRuleMemoScope&) = delete;
 };
+// A longer span of the same kind, a whole move (one sweep of the pair
+// moves, which only makes exchanges), with a number of its own never given
+// twice: while it is lent, each teacher's idle rules are worked out once in
+// it and read again by its later bounded sums (a memo lent meanwhile is not
+// asked).
+std::uint64_t or_new_rule_span();
+// Lends the bounded sums a span while it lives; the span lent before comes
+// back at its end.
+class TeacherRuleSpanScope {
+ public:
+  explicit TeacherRuleSpanScope(std::uint64_t span);
+  ~TeacherRuleSpanScope();
+  TeacherRuleSpanScope(const TeacherRuleSpanScope&) = delete;
+  TeacherRuleSpanScope& operator=(const TeacherRuleSpanScope&) = delete;
+
+ private:
+  std::uint64_t before_;
+};
 // The checked sum when it is at most cap; otherwise some value above cap,
 // reached with fewer checks (each check counts at least 0).
 std::int64_t or_teacher_penalty_checked_capped(int teacher, std::int64_t cap);

@@ -621,6 +621,53 @@ TEST(EvalDeltaSum, BoundedSumsReadTheIdleRulesOfTheirOwnTeacherOnly) {
   reset_run_state();
 }
 
+// A span lent to the bounded sums, in which each teacher's idle rules are
+// worked out once (as a move lends its own), changes no sum either, memo
+// lent or not: every teacher of both families' schools, in both orders and
+// at bounds about its sum, sums as it does without one, and parameters
+// written after a span show in the next one.
+TEST(EvalDeltaSum, BoundedSumsKeepIdleRulesOnlyWithinTheirSpan) {
+  EngineRandom r(91);
+  const auto phase = g_solver.search_phase;
+  g_solver.search_phase = 2;
+  int whole = 0;
+  for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+    const bool gap_family = seed % 2 == 1;
+    const char* where = gap_family ? "gap family" : "rule families";
+    if (gap_family)
+      gaps::build_random_school(seed);
+    else
+      rules::randomise_school(seed);
+    const int n = g_eng_school.teacher_count;
+    for (int round = 0; round < 3; ++round) {
+      std::vector<std::int64_t> sums(n);
+      for (int t = 0; t < n; ++t) sums[t] = or_teacher_penalty_checked(t);
+      const TeacherRuleSpanScope lent(or_new_rule_span());
+      TeacherRuleMemo memo;
+      const TeacherRuleMemoScope with_memo(memo);
+      for (int pass = 0; pass < 2; ++pass)
+        for (int k = 0; k < n; ++k) {
+          const int t = pass == 0 ? k : n - 1 - k;
+          for (std::int64_t cap : {sums[t] / 2, sums[t] - 1, sums[t], sums[t] + 1}) {
+            if (cap < 0) continue;
+            std::int64_t bounded = or_teacher_penalty_checked_capped(t, cap);
+            if (sums[t] <= cap) {
+              EXPECT_EQ(bounded, sums[t]) << where << " seed " << seed << " round " << round << " teacher " << t;
+              ++whole;
+            } else {
+              EXPECT_GT(bounded, cap) << where << " seed " << seed << " round " << round << " teacher " << t;
+              EXPECT_LE(bounded, sums[t]) << where << " seed " << seed << " round " << round << " teacher " << t;
+            }
+          }
+        }
+      for (int t = 0; t < n; ++t) gap_family ? gaps::randomise_teacher(t, r) : rules::randomise_teacher(t, r);
+    }
+  }
+  EXPECT_GT(whole, 100);
+  g_solver.search_phase = phase;
+  reset_run_state();
+}
+
 TEST(EvalDeltaSum, RuleFamiliesOnRandomPlacements) {
   const EvalRun runs[] = {{"plain", 0, 0, 0}, {"report", 0, 0, 1}, {"provisional", 1, 0, 0}, {"all-on", 0, 2, -1}};
   int counting = 0;
