@@ -59,8 +59,8 @@ class TeacherRuleMemoScope {
 // it and read again by its later bounded sums (a memo lent meanwhile is not
 // asked).
 std::uint64_t or_new_rule_span();
-// Lends the bounded sums a span while it lives; the span lent before comes
-// back at its end.
+// Lends the bounded sums a span while it lives (0: none); the span lent
+// before comes back at its end.
 class TeacherRuleSpanScope {
  public:
   explicit TeacherRuleSpanScope(std::uint64_t span);

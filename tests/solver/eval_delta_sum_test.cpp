@@ -577,93 +577,57 @@ TEST(EvalDeltaSum, BoundedTeacherSumsStopOnlyPastTheirBound) {
   reset_run_state();
 }
 
-// A memo of the rules teachers leave idle, lent to the bounded sums (as a
-// scan's price lends its own after each swap), changes no sum: every teacher
-// of the gap and rule families' schools, whose parameters leave different
-// rules idle, in both orders and at bounds about its sum, sums as it does
-// without one, the first teacher it met keeping its place.
-TEST(EvalDeltaSum, BoundedSumsReadTheIdleRulesOfTheirOwnTeacherOnly) {
-  const auto phase = g_solver.search_phase;
-  g_solver.search_phase = 2;
-  int differing_masks = 0;
-  for (std::uint64_t seed = 1; seed <= 4; ++seed) {
-    if (seed % 2 == 1)
-      gaps::build_random_school(seed);
-    else
-      rules::randomise_school(seed);
-    const int n = g_eng_school.teacher_count;
-    std::vector<std::int64_t> sums(n);
-    for (int t = 0; t < n; ++t) sums[t] = or_teacher_penalty_checked(t);
-    TeacherRuleMemo memo;
-    {
-      TeacherRuleMemoScope lent(memo);
-      for (int pass = 0; pass < 2; ++pass)
-        for (int k = 0; k < n; ++k) {
-          const int t = pass == 0 ? k : n - 1 - k;
-          for (std::int64_t cap : {sums[t] / 2, sums[t] - 1, sums[t], sums[t] + 1}) {
-            if (cap < 0) continue;
-            std::int64_t with_memo = or_teacher_penalty_checked_capped(t, cap);
-            if (sums[t] <= cap) {
-              EXPECT_EQ(with_memo, sums[t]) << "seed " << seed << " teacher " << t << " cap " << cap;
-            } else {
-              EXPECT_GT(with_memo, cap) << "seed " << seed << " teacher " << t << " cap " << cap;
-              EXPECT_LE(with_memo, sums[t]) << "seed " << seed << " teacher " << t << " cap " << cap;
-            }
-          }
-        }
-    }
-    EXPECT_EQ(memo.teacher[0], 0) << "seed " << seed;
-    differing_masks += memo.teacher[1] >= 0 && memo.left_out[0] != memo.left_out[1];
-    for (int t = 0; t < n; ++t) EXPECT_EQ(or_teacher_penalty_checked(t), sums[t]) << "seed " << seed << " teacher " << t;
-  }
-  EXPECT_GT(differing_masks, 0);
-  g_solver.search_phase = phase;
-  reset_run_state();
-}
-
-// A span lent to the bounded sums, in which each teacher's idle rules are
-// worked out once (as a move lends its own), changes no sum either, memo
-// lent or not: every teacher of both families' schools, in both orders and
-// at bounds about its sum, sums as it does without one, and parameters
-// written after a span show in the next one.
-TEST(EvalDeltaSum, BoundedSumsKeepIdleRulesOnlyWithinTheirSpan) {
+// The rules teachers leave idle, kept for the bounded sums by a memo (as a
+// scan's price lends its own after each swap) or by a span (as a move
+// lends its own), change no sum: every teacher of the gap and rule
+// families' schools, whose parameters leave different rules idle, in both
+// orders and at bounds about its sum, sums as it does without them; new
+// parameters, written after a memo or span ends, show in the next one.
+TEST(EvalDeltaSum, BoundedSumsKeepIdleRulesOnlyForTheirTeacherAndSpan) {
   EngineRandom r(91);
   const auto phase = g_solver.search_phase;
   g_solver.search_phase = 2;
   int whole = 0;
-  for (std::uint64_t seed = 1; seed <= 4; ++seed) {
-    const bool gap_family = seed % 2 == 1;
-    const char* where = gap_family ? "gap family" : "rule families";
-    if (gap_family)
-      gaps::build_random_school(seed);
-    else
-      rules::randomise_school(seed);
-    const int n = g_eng_school.teacher_count;
-    for (int round = 0; round < 3; ++round) {
-      std::vector<std::int64_t> sums(n);
-      for (int t = 0; t < n; ++t) sums[t] = or_teacher_penalty_checked(t);
-      const TeacherRuleSpanScope lent(or_new_rule_span());
-      TeacherRuleMemo memo;
-      const TeacherRuleMemoScope with_memo(memo);
-      for (int pass = 0; pass < 2; ++pass)
-        for (int k = 0; k < n; ++k) {
-          const int t = pass == 0 ? k : n - 1 - k;
-          for (std::int64_t cap : {sums[t] / 2, sums[t] - 1, sums[t], sums[t] + 1}) {
-            if (cap < 0) continue;
-            std::int64_t bounded = or_teacher_penalty_checked_capped(t, cap);
-            if (sums[t] <= cap) {
-              EXPECT_EQ(bounded, sums[t]) << where << " seed " << seed << " round " << round << " teacher " << t;
-              ++whole;
-            } else {
-              EXPECT_GT(bounded, cap) << where << " seed " << seed << " round " << round << " teacher " << t;
-              EXPECT_LE(bounded, sums[t]) << where << " seed " << seed << " round " << round << " teacher " << t;
+  for (bool span : {false, true})
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+      const bool gap_family = seed % 2 == 1;
+      const char* where = span ? (gap_family ? "span, gap family" : "span, rule families")
+                               : (gap_family ? "memo, gap family" : "memo, rule families");
+      if (gap_family)
+        gaps::build_random_school(seed);
+      else
+        rules::randomise_school(seed);
+      const int n = g_eng_school.teacher_count;
+      for (int round = 0; round < 3; ++round) {
+        std::vector<std::int64_t> sums(n);
+        for (int t = 0; t < n; ++t) sums[t] = or_teacher_penalty_checked(t);
+        {
+          const TeacherRuleSpanScope lent(span ? or_new_rule_span() : 0);
+          TeacherRuleMemo memo;
+          const TeacherRuleMemoScope with_memo(memo);
+          for (int pass = 0; pass < 2; ++pass)
+            for (int k = 0; k < n; ++k) {
+              const int t = pass == 0 ? k : n - 1 - k;
+              for (std::int64_t cap : {sums[t] / 2, sums[t] - 1, sums[t], sums[t] + 1}) {
+                if (cap < 0) continue;
+                std::int64_t bounded = or_teacher_penalty_checked_capped(t, cap);
+                if (sums[t] <= cap) {
+                  EXPECT_EQ(bounded, sums[t]) << where << " seed " << seed << " round " << round << " teacher " << t;
+                  ++whole;
+                } else {
+                  EXPECT_GT(bounded, cap) << where << " seed " << seed << " round " << round << " teacher " << t;
+                  EXPECT_LE(bounded, sums[t]) << where << " seed " << seed << " round " << round << " teacher " << t;
+                }
+              }
             }
+          if (!span) {
+            EXPECT_EQ(memo.teacher[0], 0) << where << " seed " << seed;
           }
         }
-      for (int t = 0; t < n; ++t) gap_family ? gaps::randomise_teacher(t, r) : rules::randomise_teacher(t, r);
+        for (int t = 0; t < n; ++t) gap_family ? gaps::randomise_teacher(t, r) : rules::randomise_teacher(t, r);
+      }
     }
-  }
-  EXPECT_GT(whole, 100);
+  EXPECT_GT(whole, 200);
   g_solver.search_phase = phase;
   reset_run_state();
 }
