@@ -2,8 +2,8 @@
 //
 // The tables are static arrays of plain records (about 40 MB in all, mostly
 // the teachers' task and class-off records), cleared field block by field
-// block with memset: every record is trivially copyable and all-zero is a
-// valid empty record. The reset runs once per command, so its cost (a few
+// block with memset: every record is plain memory (a few watched fields
+// count their writes) and all-zero is a valid empty record. The reset runs once per command, so its cost (a few
 // milliseconds) does not matter; its order follows the fields it sets.
 #include "engine/model.h"
 
@@ -20,6 +20,7 @@ void or_clear_lesson(EngineLesson& lesson) {
 }
 std::uint64_t g_lesson_field_writes = 0;
 std::uint64_t g_lesson_common_room_writes = 0;
+std::uint64_t g_class_type_writes = 0;
 EngineTeacher g_eng_teachers[kMaxTeachers];
 EngineClass g_eng_classes[kMaxClasses];
 EngineSubject g_eng_subjects[kMaxSubjects];
@@ -37,7 +38,10 @@ namespace {
 static_assert(std::is_standard_layout_v<EngineLesson> && std::is_trivially_destructible_v<EngineLesson> &&
               std::is_trivially_default_constructible_v<EngineLesson>);
 static_assert(std::is_trivially_copyable_v<EngineTeacher>);
-static_assert(std::is_trivially_copyable_v<EngineClass>);
+// A class record copies by assignment too (its type counts the write) and
+// is cleared as raw memory by the reset, which counts it.
+static_assert(std::is_standard_layout_v<EngineClass> && std::is_trivially_destructible_v<EngineClass> &&
+              std::is_trivially_default_constructible_v<EngineClass>);
 static_assert(std::is_trivially_copyable_v<EngineSchool>);
 
 template <typename T>
@@ -92,6 +96,7 @@ void or_reset_model() {
   zero(g_eng_subjects);
   zero(g_eng_buildings);
   zero(g_eng_classes);
+  or_class_types_changed();
   for (EngineClass& c : g_eng_classes) c.reset_marker = 255;
   zero(g_eng_lab_groups);
   zero(g_eng_rooms);

@@ -77,6 +77,13 @@ inline void or_lesson_fields_changed() { ++g_lesson_field_writes; }
 // clash test copy its fields again. A raw write counts in the count above.
 extern std::uint64_t g_lesson_common_room_writes;
 
+// Every change of a class's type ("TIPOLOCL:" digit) counts here: the
+// solver keeps whether any class has the type that frees its hours from the
+// teachers' presence, and asks again when the count has moved. Code that
+// writes class records as raw memory calls or_class_types_changed().
+extern std::uint64_t g_class_type_writes;
+inline void or_class_types_changed() { ++g_class_type_writes; }
+
 template <typename T, std::uint64_t& Writes = g_lesson_field_writes>
 class WatchedField {
  public:
@@ -389,7 +396,7 @@ struct EngineClass {
   std::int32_t building;  // -1 none
   std::int8_t rotazix;
   std::uint8_t kind;       // 1 "GINNASIO:", 2 after "INDISIGLE:"
-  std::uint8_t room_type;  // "TIPOLOCL:" digit, also the subgroup flag
+  WatchedField<std::uint8_t, g_class_type_writes> room_type;  // "TIPOLOCL:" digit, also the subgroup flag
   std::int16_t lesson_indexes[kWeekSlots];
   std::int32_t lesson_index_count;
   std::int16_t tally_subjects[kWeekSlots];

@@ -246,6 +246,40 @@ struct TeacherCheckList {
 
 TeacherCheckList g_teacher_check_lists[kMaxTeachers];
 
+TeacherRuleMemo* g_rule_memo = nullptr;
+
+// Each teacher's idle rules with the span they were worked out in; the span
+// lent now (0: none) and the last one given.
+struct KeptIdleRules {
+  std::uint64_t span = 0;
+  std::uint64_t left_out = 0;
+};
+KeptIdleRules g_kept_idle_rules[kMaxTeachers];
+std::uint64_t g_lent_rule_span = 0;
+std::uint64_t g_last_rule_span = 0;
+
+// unset_rules(teacher), worked out once per lent span, or read from the
+// lent memo where it holds the teacher.
+std::uint64_t left_out_rules(int teacher) {
+  if (g_lent_rule_span != 0) {
+    KeptIdleRules& kept = g_kept_idle_rules[teacher];
+    if (kept.span != g_lent_rule_span) {
+      kept.left_out = unset_rules(teacher);
+      kept.span = g_lent_rule_span;
+    }
+    return kept.left_out;
+  }
+  TeacherRuleMemo* memo = g_rule_memo;
+  if (memo == nullptr) return unset_rules(teacher);
+  if (memo->teacher[0] == teacher) return memo->left_out[0];
+  if (memo->teacher[1] == teacher) return memo->left_out[1];
+  std::uint64_t unset = unset_rules(teacher);
+  const int place = memo->teacher[0] < 0 ? 0 : 1;
+  memo->teacher[place] = teacher;
+  memo->left_out[place] = unset;
+  return unset;
+}
+
 // Teacher sum over kTeacherSumOrder; `checked` stops after the first three
 // ids in the first search phase, `without39` leaves constraint 39 out. With
 // Capped, the sum stops at the first check that takes it past `cap` (every
@@ -267,7 +301,7 @@ std::int64_t teacher_sum(int teacher, bool checked, bool without39, std::int64_t
       for (int i = 0; i < first; ++i)
         if ((sum += g_evaluators[active.bound_first()[i]].delta(teacher)) > cap) return sum;
       TeacherCheckList& list = g_teacher_check_lists[teacher];
-      std::uint64_t unset = unset_rules(teacher);
+      std::uint64_t unset = left_out_rules(teacher);
       if (list.made_for != active.generation() || list.left_out != unset) list.make(unset, active);
       for (int i = first; i < list.count; ++i)
         if ((sum += g_evaluators[list.bound_order[i]].delta(teacher)) > cap) return sum;
@@ -307,6 +341,13 @@ std::int64_t teacher_sum(int teacher, bool checked, bool without39, std::int64_t
 }
 
 }  // namespace
+
+TeacherRuleMemoScope::TeacherRuleMemoScope(TeacherRuleMemo& memo) { g_rule_memo = &memo; }
+TeacherRuleMemoScope::~TeacherRuleMemoScope() { g_rule_memo = nullptr; }
+
+std::uint64_t or_new_rule_span() { return ++g_last_rule_span; }
+TeacherRuleSpanScope::TeacherRuleSpanScope(std::uint64_t span) : before_(g_lent_rule_span) { g_lent_rule_span = span; }
+TeacherRuleSpanScope::~TeacherRuleSpanScope() { g_lent_rule_span = before_; }
 
 std::int64_t or_evaluate_all_constraints64(int report) {
   g_eng_run.peak_reported_points = 0;

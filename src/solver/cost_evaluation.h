@@ -34,6 +34,43 @@ std::int64_t or_evaluate_all_constraints64(int report);
 unsigned or_rebuild_grids_and_evaluate();
 
 std::int64_t or_teacher_penalty_checked(int teacher);
+
+// The rules that teachers' own parameters leave idle (cost_evaluation.cpp),
+// kept for a span in which nothing writes a teacher's record, its rule
+// parameters, the school's, the run's mode or the evaluator table: a bounded
+// sum of a teacher held here reads the rules it leaves out instead of
+// working them out. The first teacher is kept for the whole span, the second
+// place holds the last other one. Empty: teacher -1.
+struct TeacherRuleMemo {
+  int teacher[2] = {-1, -1};
+  std::uint64_t left_out[2] = {0, 0};
+};
+// Lends the bounded sums a memo while it lives (one at a time).
+class TeacherRuleMemoScope {
+ public:
+  explicit TeacherRuleMemoScope(TeacherRuleMemo& memo);
+  ~TeacherRuleMemoScope();
+  TeacherRuleMemoScope(const TeacherRuleMemoScope&) = delete;
+  TeacherRuleMemoScope& operator=(const TeacherRuleMemoScope&) = delete;
+};
+// A longer span of the same kind, a whole move (one sweep of the pair
+// moves, which only makes exchanges), with a number of its own never given
+// twice: while it is lent, each teacher's idle rules are worked out once in
+// it and read again by its later bounded sums (a memo lent meanwhile is not
+// asked).
+std::uint64_t or_new_rule_span();
+// Lends the bounded sums a span while it lives (0: none); the span lent
+// before comes back at its end.
+class TeacherRuleSpanScope {
+ public:
+  explicit TeacherRuleSpanScope(std::uint64_t span);
+  ~TeacherRuleSpanScope();
+  TeacherRuleSpanScope(const TeacherRuleSpanScope&) = delete;
+  TeacherRuleSpanScope& operator=(const TeacherRuleSpanScope&) = delete;
+
+ private:
+  std::uint64_t before_;
+};
 // The checked sum when it is at most cap; otherwise some value above cap,
 // reached with fewer checks (each check counts at least 0).
 std::int64_t or_teacher_penalty_checked_capped(int teacher, std::int64_t cap);

@@ -2,7 +2,10 @@
 // improvement (see neighbourhood_moves.h). Each move keeps its own cursors
 // between calls; the random draws (the zero-delta rule, the focused move's
 // sampling, the choices of classes) are made in the order the moves meet
-// their candidates, so a run is reproducible from its seed.
+// their candidates, so a run is reproducible from its seed. A move makes
+// only exchanges, which write no teacher's parameters: each lends the
+// bounded sums a span of its own (cost_evaluation.h), in which a teacher's
+// idle rules are worked out once.
 #include "solver/neighbourhood_moves.h"
 
 #include <ctime>
@@ -166,6 +169,7 @@ void or_reset_neighbourhood_cursors() {
 void or_set_move_clock(MoveClock clock) { g_move_clock = clock ? clock : default_clock; }
 
 int or_sweep_class_pairs() {
+  const TeacherRuleSpanScope rules(or_new_rule_span());
   int classes = class_total();
   g_move_run.class_cursor = step_cursor(g_move_run.class_cursor, classes);
   int kept = 0;
@@ -180,6 +184,7 @@ int or_sweep_class_pairs() {
 }
 
 int or_sweep_class_pairs_backward() {
+  const TeacherRuleSpanScope rules(or_new_rule_span());
   int classes = class_total();
   if (classes <= 0) return 0;
   --g_backward_class_cursor;
@@ -196,6 +201,7 @@ int or_sweep_class_pairs_backward() {
 }
 
 int or_sweep_focused_class_pairs(std::int64_t* out) {
+  const TeacherRuleSpanScope rules(or_new_rule_span());
   std::uint32_t& calls = g_counters.focused_calls;
   int classes = class_total();
   std::int64_t score = running_start();
@@ -239,6 +245,7 @@ int or_sweep_focused_class_pairs(std::int64_t* out) {
 }
 
 int or_sweep_worst_teacher_classes(int multiplier, std::int64_t* out) {
+  const TeacherRuleSpanScope rules(or_new_rule_span());
   bool& call_toggle = g_counters.worst_call_toggle;
   bool& turn_toggle = g_counters.worst_turn_toggle;
   int& own_cursor = g_counters.worst_own_cursor;
@@ -292,6 +299,7 @@ int or_sweep_worst_teacher_classes(int multiplier, std::int64_t* out) {
 }
 
 int or_sweep_slot_pairs(std::int64_t* out) {
+  const TeacherRuleSpanScope rules(or_new_rule_span());
   int& day1 = g_counters.slot_day1;
   int& hour1 = g_counters.slot_hour1;
   int& position1 = g_counters.slot_position1;
@@ -350,6 +358,7 @@ int or_sweep_slot_pairs(std::int64_t* out) {
 }
 
 int or_sweep_flagged_teacher_pairs() {
+  const TeacherRuleSpanScope rules(or_new_rule_span());
   int& cursor = g_counters.flagged_cursor;
   int* pos_i = g_counters.flagged_i;
   int* pos_j = g_counters.flagged_j;
@@ -391,6 +400,7 @@ int or_sweep_flagged_teacher_pairs() {
 }
 
 int or_improve_class_timed(int kind, int index) {
+  const TeacherRuleSpanScope rules(or_new_rule_span());
   int classes = class_total();
   if (classes <= 0) return 0;
   std::int64_t deadline = g_move_clock() + 5;

@@ -23,6 +23,21 @@ namespace {
 
 bool type2_class(std::uint16_t c) { return c < kMaxClasses && g_eng_classes[c].room_type == 2; }
 
+// Whether any class has type 2, asked again whenever a class type has been
+// written (every write counts, g_class_type_writes): most schools have none,
+// and then no taken slot is looked up.
+bool any_type2_class() {
+  static std::uint64_t asked_at = 0;
+  static bool asked = false, any = false;
+  if (!asked || asked_at != g_class_type_writes) {
+    any = false;
+    for (const EngineClass& k : g_eng_classes) any |= k.room_type == 2;
+    asked_at = g_class_type_writes;
+    asked = true;
+  }
+  return any;
+}
+
 int lesson_at(const EngineTeacher& t, int slot) {
   std::uint16_t l = t.lesson_per_slot[slot];
   return (l == kFreeSlot || l >= kMaxLessons) ? -1 : l;
@@ -40,7 +55,7 @@ WeekMasks presence_week(const EngineTeacher& t, bool free_type2) {
   // running sum has already built; with them, only its taken slots can be
   // freed, so only those are read.
   WeekMasks w = teacher_week(static_cast<int>(&t - g_eng_teachers));
-  if (!free_type2) return w;
+  if (!free_type2 || !any_type2_class()) return w;
   for (int d = 0; d < kDays; ++d)
     for (unsigned m = w.day[d]; m != 0; m &= m - 1) {
       int h = __builtin_ctz(m);
@@ -52,6 +67,7 @@ WeekMasks presence_week(const EngineTeacher& t, bool free_type2) {
 // The taken slots (the plain week) are the only ones that can teach.
 WeekMasks teaching_week(const EngineTeacher& t, bool free_type2) {
   const WeekMasks taken = teacher_week(static_cast<int>(&t - g_eng_teachers));
+  free_type2 = free_type2 && any_type2_class();
   WeekMasks w{};
   for (int d = 0; d < kDays; ++d)
     for (unsigned m = taken.day[d]; m != 0; m &= m - 1) {

@@ -421,6 +421,7 @@ ExchangeOutcome or_priced_exchange(int a, int b, LessonPrice& a_price, bool pric
     return out;
   };
   // Each sum also stops inside, at the check that takes it past the bar.
+  TeacherRuleMemoScope rules(a_price.rules);
   std::int64_t t_a2 = teacher_price_capped(a, bar);
   if (t_a2 > bar) return refuse(false);
   std::int64_t c_a2 = class_price_capped(a, 0, bar - t_a2);

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 
+#include "solver/cost_evaluation.h"
 #include "solver/solver_state.h"
 
 // Run values of the moves that the search loop sets and reads.
@@ -48,6 +49,10 @@ struct LessonPrice {
   // buildings.
   int calendar_teacher = -1;
   std::int64_t calendar_sum = 0;
+  // The rules A's teacher (and the last other teacher priced after a swap)
+  // leave idle: a scan writes no parameter, as the reuse of tA also relies
+  // on, so the bounded sums after each swap read them from here.
+  TeacherRuleMemo rules = {};
 };
 
 // What a move does with an exchange that leaves the cost unchanged.

@@ -51,7 +51,7 @@ std::string dump_model() {
   for (int c = 0; c < s.class_count; ++c) {
     const EngineClass& x = g_eng_classes[c];
     out += format("class %d [%s] parent %d building %d kind %d type %d rotation %d display [%s] calendar %s\n", c,
-                  x.code, x.parent, x.building, x.kind, x.room_type, x.rotazix, x.display_name,
+                  x.code, x.parent, x.building, x.kind, x.room_type.get(), x.rotazix, x.display_name,
                   grid_text(x.special_calendar).c_str());
   }
   for (int r = 0; r < s.room_count; ++r) {

@@ -138,7 +138,7 @@ std::string places_part() {
     out += format(
         "class %d [%s] [%s] lessons %d three %d building %d rotazix %d kind %d type %d parent %d keys %d,%d "
         "weekdays [%.7s] [%.7s] digits %d,%d step %d sissi [%s] weight %u gap-skip %d calendar %s\n",
-        c, x.code, x.display_name, x.lesson_count, x.three_char_flag, x.building, x.rotazix, x.kind, x.room_type, x.parent,
+        c, x.code, x.display_name, x.lesson_count, x.three_char_flag, x.building, x.rotazix, x.kind, x.room_type.get(), x.parent,
         x.subgroup_keys[0], x.subgroup_keys[1], x.special_weekdays, x.special_weekdays_b, x.class_digits[0],
         x.class_digits[1], x.scalino_step, x.sissi_id, x.weight, x.gap_skip, grid(x.special_calendar).c_str());
     for (int k = 0; k < 2; ++k)

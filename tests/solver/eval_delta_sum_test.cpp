@@ -490,6 +490,57 @@ TEST(EvalDeltaSum, TeacherSumsFollowTheTeachersParameters) {
   reset_run_state();
 }
 
+// Hours of type-2 classes are free in a teacher's presence (8, 11): whether
+// the school has such a class is kept between sums, and a class type written
+// after the school's first sums shows in the next ones as if it had been
+// there from the start; written back, the sums are the first ones again.
+namespace {
+
+void presence_school(std::uint64_t seed) {
+  gaps::build_random_school(seed);
+  for (int t = 0; t < g_eng_school.teacher_count; ++t) {
+    EngineTeacher& x = g_eng_teachers[t];
+    x.clasenoc = 3;
+    x.held_out = 0;
+    x.weekly_hours = 18;
+    x.max_presence_per_day = 2;
+    x.min_working_days = 1;
+    x.max_working_days = 1;
+  }
+}
+
+void set_class_types(std::uint8_t type) {
+  for (int c : {0, 2, 3}) g_eng_classes[c].room_type = type;
+}
+
+// The presence rules' totals and each teacher's part of them.
+std::vector<std::int64_t> presence_sums() {
+  std::vector<std::int64_t> sums{g_evaluators[8].full(), g_evaluators[11].full()};
+  for (int t = 0; t < g_eng_school.teacher_count; ++t)
+    for (int id : {8, 11}) sums.push_back(or_run_delta_check(id, t));
+  return sums;
+}
+
+}  // namespace
+
+TEST(EvalDeltaSum, ClassTypesWrittenBetweenSumsShowInThePresenceRules) {
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    presence_school(seed);
+    std::vector<std::int64_t> plain = presence_sums();
+    set_class_types(2);
+    std::vector<std::int64_t> written = presence_sums();
+    set_class_types(0);
+    EXPECT_EQ(presence_sums(), plain) << "seed " << seed;
+    presence_school(seed);
+    set_class_types(2);
+    std::vector<std::int64_t> from_start = presence_sums();
+    EXPECT_NE(from_start, plain) << "seed " << seed;
+    EXPECT_EQ(written, from_start) << "seed " << seed;
+    EXPECT_EQ(teacher_mismatches(8) + teacher_mismatches(11), 0) << "seed " << seed;
+  }
+  reset_run_state();
+}
+
 // A bounded teacher sum is the whole sum while that is within the bound, and
 // some value past the bound otherwise: its first checks run before the
 // teacher's own list is read, and the list then goes on after them. Checked
@@ -522,6 +573,61 @@ TEST(EvalDeltaSum, BoundedTeacherSumsStopOnlyPastTheirBound) {
   }
   EXPECT_GT(stopped, 50);
   EXPECT_GT(whole, 50);
+  g_solver.search_phase = phase;
+  reset_run_state();
+}
+
+// The rules teachers leave idle, kept for the bounded sums by a memo (as a
+// scan's price lends its own after each swap) or by a span (as a move
+// lends its own), change no sum: every teacher of the gap and rule
+// families' schools, whose parameters leave different rules idle, in both
+// orders and at bounds about its sum, sums as it does without them; new
+// parameters, written after a memo or span ends, show in the next one.
+TEST(EvalDeltaSum, BoundedSumsKeepIdleRulesOnlyForTheirTeacherAndSpan) {
+  EngineRandom r(91);
+  const auto phase = g_solver.search_phase;
+  g_solver.search_phase = 2;
+  int whole = 0;
+  for (bool span : {false, true})
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+      const bool gap_family = seed % 2 == 1;
+      const char* where = span ? (gap_family ? "span, gap family" : "span, rule families")
+                               : (gap_family ? "memo, gap family" : "memo, rule families");
+      if (gap_family)
+        gaps::build_random_school(seed);
+      else
+        rules::randomise_school(seed);
+      const int n = g_eng_school.teacher_count;
+      for (int round = 0; round < 3; ++round) {
+        std::vector<std::int64_t> sums(n);
+        for (int t = 0; t < n; ++t) sums[t] = or_teacher_penalty_checked(t);
+        {
+          const TeacherRuleSpanScope lent(span ? or_new_rule_span() : 0);
+          TeacherRuleMemo memo;
+          const TeacherRuleMemoScope with_memo(memo);
+          for (int pass = 0; pass < 2; ++pass)
+            for (int k = 0; k < n; ++k) {
+              const int t = pass == 0 ? k : n - 1 - k;
+              for (std::int64_t cap : {sums[t] / 2, sums[t] - 1, sums[t], sums[t] + 1}) {
+                if (cap < 0) continue;
+                std::int64_t bounded = or_teacher_penalty_checked_capped(t, cap);
+                if (sums[t] <= cap) {
+                  EXPECT_EQ(bounded, sums[t]) << where << " seed " << seed << " round " << round << " teacher " << t;
+                  ++whole;
+                } else {
+                  EXPECT_GT(bounded, cap) << where << " seed " << seed << " round " << round << " teacher " << t;
+                  EXPECT_LE(bounded, sums[t]) << where << " seed " << seed << " round " << round << " teacher " << t;
+                }
+              }
+            }
+          if (!span) {
+            EXPECT_EQ(memo.teacher[0], 0) << where << " seed " << seed;
+          }
+        }
+        for (int t = 0; t < n; ++t) gap_family ? gaps::randomise_teacher(t, r) : rules::randomise_teacher(t, r);
+      }
+    }
+  EXPECT_GT(whole, 200);
   g_solver.search_phase = phase;
   reset_run_state();
 }
