@@ -23,22 +23,26 @@ TEST_F(EngineNotice, AStepDroppedByAnEngineCommandIsShown) {
   fs::path school = data_root() / "piccola";
   write(school / "orario.kt-commit", "KT-RUN " + gone + "\nW\tsavego.txt.kt-tmp-" + gone + "-1\tsavego.txt\t42\nEND\n");
   const std::string description = read(school / "scuola2.txt");
-  std::vector<std::string> said;
+  std::string said;
   Run([&] {
     g_language = 1;
-    // The substitutions run the syntax check first; whatever opens after
-    // it (a box, the page) is closed.
-    std::function<void(Dialog&)> close = [&](Dialog& d) {
-      if (d.template_id() == CMessageBox::kTemplate) said.push_back(ui.Text(d, CMessageBox::kTextId));
-      d.EndDialog(kIdCancel);
-      if (said.size() < 2) ui.OnNextModal(close);
-    };
-    ui.OnNextModal(close);
+    // The substitutions run the syntax check first: it drops the step and
+    // says so, then the substitutions go on to their dialog, left at once.
+    bool went_on = false;
+    ui.OnNextModal([&](Dialog& d) {
+      EXPECT_EQ(d.template_id(), CMessageBox::kTemplate);
+      said = ui.Text(d, CMessageBox::kTextId);
+      d.EndDialog(kIdOk);
+      ui.OnNextModal([&](Dialog& page) {
+        went_on = page.template_id() != CMessageBox::kTemplate;
+        page.EndDialog(kIdCancel);
+      });
+    });
     EXPECT_TRUE(ui.Click(g_home_page, CPlenixDlg::kSubstitutions));
+    EXPECT_TRUE(went_on);
     g_language = 0;
   });
-  ASSERT_FALSE(said.empty());
-  EXPECT_EQ(said[0].rfind("Warnung: die Datei orario.kt-commit nannte tempor\xE4re Dateien", 0), 0u) << said[0];
+  EXPECT_EQ(said.rfind("Warnung: die Datei orario.kt-commit nannte tempor\xE4re Dateien", 0), 0u) << said;
   EXPECT_FALSE(fs::exists(school / "orario.kt-commit"));
   EXPECT_EQ(read(school / "scuola2.txt"), description);
 }
