@@ -117,10 +117,7 @@ void commit_run_files() {
 // processes that are gone.
 void settle_school_folder() {
   if (g_process_number != 0) return;
-  int error = 0;
-  if (or_settle_run_files(&error)) return;
-  errno = error;
-  or_raise_file_error("orario.kt-commit", or_settle_failure_reason(error, or_language()), kSourceMain, 1);
+  or_settle_school_folder_for_command(kSourceMain, 1);
 }
 
 void release_parallel_mutexes() {

@@ -439,11 +439,17 @@ const char* or_settle_failure_reason(int error, int language) {
   return t_marker_unread && error != EISDIR ? or_read_failure_reason(language) : or_write_failure_reason(error, language);
 }
 
-bool or_settle_run_files(int* error) {
+bool or_settle_run_files(int* error, bool* dropped) { return or_settle_run_files_in("", error, dropped, true); }
+
+bool or_settle_run_files_in(const std::string& folder, int* error, bool* dropped, bool remove_stale) {
   t_marker_unread = false;
+  if (dropped != nullptr) *dropped = false;
+  // The marker's paths are relative to the school folder: below `folder`
+  // when one is given, else below the current one.
+  auto at = [&folder](const std::string& path) { return folder.empty() ? path : folder + "/" + path; };
   bool settled = true;
   errno = 0;
-  std::FILE* in = std::fopen(kMarker, "rb");
+  std::FILE* in = std::fopen(at(kMarker).c_str(), "rb");
   // A marker that is there but does not open or read is no missing marker:
   // the temporaries it names may be the only copy of a command's results,
   // so it stays, with them, for a later try.
@@ -484,9 +490,9 @@ bool or_settle_run_files(int* error) {
       if (line == kMarkerEnd)
         ended = true;
       else if ((fields.size() == 3 || fields.size() == 4) && fields[0] == "W" && plausible_rename(fields[1], fields[2]))
-        marked.push_back({fields[1], fields[2], fields.size() == 4 ? std::strtoull(fields[3].c_str(), nullptr, 10) : 0});
+        marked.push_back({at(fields[1]), at(fields[2]), fields.size() == 4 ? std::strtoull(fields[3].c_str(), nullptr, 10) : 0});
       else if (fields.size() == 2 && fields[0] == "D" && fields[1].find("..") == std::string::npos)
-        deletions.push_back(fields[1]);
+        deletions.push_back(at(fields[1]));
       else
         whole = false;
     }
@@ -494,24 +500,30 @@ bool or_settle_run_files(int* error) {
       // A marker not written whole decides nothing: its temporaries are
       // stale. One whose temporaries are lost cannot be completed: the files
       // from before the step stay as they are, all of them, and the marker
-      // goes with the temporaries that are left.
+      // goes with the temporaries that are left; the caller says so, since
+      // the step it recorded is not done.
       std::vector<std::pair<std::string, std::string>> renames;
       for (const MarkedRename& r : marked) renames.emplace_back(r.temporary, r.target);
-      if (whole && ended && renames_complete(marked) && !apply(renames, deletions, error)) settled = false;
-      if (settled) ::unlink(kMarker);
+      bool complete = whole && ended && renames_complete(marked);
+      if (complete && !apply(renames, deletions, error)) settled = false;
+      if (settled) {
+        ::unlink(at(kMarker).c_str());
+        if (whole && ended && !complete && dropped != nullptr) *dropped = true;
+      }
     }
   }
   // A marker that stays names temporaries of a process gone: they are the
   // only copy of what it decided, and the clean-up of dead processes'
   // temporaries would take them, leaving the marker a step it can no longer
   // complete.
-  if (!settled) return false;
-  kt::remove_stale_temporaries(".");
-  for (const char* folder : kOutputFolders) {
-    if (!kt::folder_exists(folder)) continue;
-    kt::remove_stale_temporaries(folder);
+  if (!settled || !remove_stale) return settled;
+  kt::remove_stale_temporaries(folder.empty() ? "." : folder);
+  for (const char* name : kOutputFolders) {
+    std::string output = at(name);
+    if (!kt::folder_exists(output)) continue;
+    kt::remove_stale_temporaries(output);
     for (const char* sub : kReportSubFolders) {
-      std::string path = std::string(folder) + "/" + sub;
+      std::string path = output + "/" + sub;
       if (kt::folder_exists(path)) kt::remove_stale_temporaries(path);
     }
   }

@@ -62,8 +62,16 @@ void or_run_files_drop_write(const std::string& path, const std::string& tempora
 // temporaries of processes that are gone, in the school folder and its
 // output folders. False (errno in *error) when a marker could not be
 // completed, or is there but could not be opened or read; then the marker
-// and every temporary stay.
-bool or_settle_run_files(int* error = nullptr);
+// and every temporary stay. *dropped is set when a whole marker was removed
+// with nothing renamed or deleted because temporaries it names are lost (a
+// folder brought back from an older archive): no file changed, but the step
+// it recorded never happened, which the caller tells the user.
+bool or_settle_run_files(int* error = nullptr, bool* dropped = nullptr);
+// The same for the school folder `folder` (this machine's path), which need
+// not be the current one; without `remove_stale` the temporaries of
+// processes that are gone stay (a save of the school files that waits for
+// the desktop's next opening may name some of them).
+bool or_settle_run_files_in(const std::string& folder, int* error, bool* dropped, bool remove_stale);
 // Why settling failed, in the language: the marker not read, or the
 // completion's write.
 const char* or_settle_failure_reason(int error, int language);

@@ -22,6 +22,24 @@ const char* const kFolderBusy[3] = {
 const char* const kFolderBusyHint[3] = {"Attendere che finisca e ripetere l'operazione",
                                         "Warten, bis sie endet, und den Vorgang wiederholen",
                                         "Wait until it ends and repeat the operation"};
+const char* const kStepDropped[3] = {
+    "Attenzione: il file orario.kt-commit indicava file temporanei di un'elaborazione interrotta che non ci "
+    "sono più (per esempio dopo il ripristino di una copia della scuola): è stato eliminato, e nessun file è "
+    "stato sostituito o cancellato. Se serve, ripetere l'elaborazione."_cp,
+    "Warnung: die Datei orario.kt-commit nannte temporäre Dateien einer unterbrochenen Verarbeitung, die es "
+    "nicht mehr gibt (zum Beispiel nach der Wiederherstellung einer Kopie der Schule): sie wurde gelöscht, "
+    "und keine Datei wurde ersetzt oder gelöscht. Falls nötig, die Verarbeitung wiederholen."_cp,
+    "Warning: the file orario.kt-commit named temporary files of an interrupted run that are gone (after "
+    "restoring a copy of the school, for example): it was removed, and no file was replaced or deleted. "
+    "Repeat the run if needed."};
+
+// What the engine's own settling dropped is said on its output and to the
+// desktop, once.
+void tell_dropped_step() {
+  const char* text = or_pick_text(kStepDropped);
+  or_print_console((std::string(text) + "\n").c_str());
+  ui_engine_notice(text);
+}
 
 }  // namespace
 
@@ -39,11 +57,7 @@ kt::FolderLock or_lock_school_folder() {
 
 void or_run_folder_step(const std::function<void()>& gather, const char* source, int settle_line, int line) {
   kt::FolderLock lock = or_lock_school_folder();
-  int error = 0;
-  if (!or_settle_run_files(&error)) {
-    errno = error;
-    or_raise_file_error("orario.kt-commit", or_settle_failure_reason(error, or_language()), source, settle_line);
-  }
+  or_settle_school_folder_for_command(source, settle_line);
   or_run_files_begin();
   try {
     gather();
@@ -52,6 +66,7 @@ void or_run_folder_step(const std::function<void()>& gather, const char* source,
     throw;
   }
   std::string failed;
+  int error = 0;
   if (!or_run_files_commit(&failed, &error)) {
     or_run_files_abort();
     errno = error;
@@ -60,21 +75,43 @@ void or_run_folder_step(const std::function<void()>& gather, const char* source,
   }
 }
 
-SettledSchoolFolder or_settle_school_folder_for_reading() {
+void or_settle_school_folder_for_command(const char* source, int line) {
+  int error = 0;
+  bool dropped = false;
+  if (!or_settle_run_files(&error, &dropped)) {
+    errno = error;
+    or_raise_file_error("orario.kt-commit", or_settle_failure_reason(error, or_language()), source, line);
+  }
+  if (dropped) tell_dropped_step();
+}
+
+SettledSchoolFolder or_lock_school_folder_at(const std::string& folder) {
   SettledSchoolFolder out;
-  out.lock = kt::FolderLock::acquire(kt::translate_path(kFolderLockFile));
+  out.lock = kt::FolderLock::acquire(folder.empty() ? kt::translate_path(kFolderLockFile) : folder + "/orario.lock");
   if (out.lock.status() == kt::FolderLockStatus::kHeldElsewhere) {
     out.busy = true;
     out.holder = out.lock.holder();
-    return out;
   }
-  if (!or_settle_run_files(&out.error)) {
-    out.lock.release();
-    return out;
-  }
-  out.ready = true;
   return out;
 }
+
+bool or_settle_locked_school_folder(SettledSchoolFolder& folder_state, const std::string& folder, bool remove_stale) {
+  if (folder_state.busy) return false;
+  if (!or_settle_run_files_in(folder, &folder_state.error, &folder_state.dropped, remove_stale)) {
+    folder_state.lock.release();
+    return false;
+  }
+  folder_state.ready = true;
+  return true;
+}
+
+SettledSchoolFolder or_settle_school_folder_for_reading() {
+  SettledSchoolFolder out = or_lock_school_folder_at("");
+  or_settle_locked_school_folder(out, "", true);
+  return out;
+}
+
+const char* or_dropped_step_warning(int language) { return kStepDropped[language >= 0 && language <= 2 ? language : 0]; }
 
 bool or_is_folder_step_file(const std::string& name) { return name == "orario.lock" || name == "orario.kt-commit"; }
 

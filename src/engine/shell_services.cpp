@@ -26,3 +26,9 @@ void (*g_ui_busy_popup_hook)(const char* text, int mode) = nullptr;
 void ui_busy_popup(const char* text, int mode) {
   if (g_ui_busy_popup_hook) g_ui_busy_popup_hook(text, mode);
 }
+
+void (*g_ui_engine_notice_hook)(const char* text) = nullptr;
+
+void ui_engine_notice(const char* text) {
+  if (g_ui_engine_notice_hook && text) g_ui_engine_notice_hook(text);
+}

@@ -17,3 +17,8 @@ void og_delete_file_if_present(const char* name);
 // sets the hook, which may be called from the engine's worker thread.
 void ui_busy_popup(const char* text, int mode);
 extern void (*g_ui_busy_popup_hook)(const char* text, int mode);
+// A warning of the engine that ends nothing (the command goes on): the
+// desktop program shows it to the user through its hook, from any thread;
+// without a desktop (orario, which prints it itself) nothing is shown.
+void ui_engine_notice(const char* text);
+extern void (*g_ui_engine_notice_hook)(const char* text);

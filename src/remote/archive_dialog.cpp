@@ -227,6 +227,8 @@ void Carchivio::OnArchive() {
     return;
   }
   ArchiveResult result = og_archive_school_folder(school, destination);
+  // The step dropped changed no file, but the run it recorded never ended.
+  if (settled.dropped) result.message += std::string("\r\n") + or_dropped_step_warning(ui_language());
   ui_message_box_type(result.message.c_str(), result.ok ? kMbOk | kMbIconInformation : kMbOk | kMbIconStop);
 }
 

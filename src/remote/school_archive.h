@@ -47,6 +47,9 @@ struct RestorePlan {
   };
   std::string folder;  // 1252, the school folder's name below the data root
   std::vector<File> files;
+  // The archive held the marker of a computation's step (an archive of an
+  // older program, made while a step was half-done): it is not restored.
+  bool step_marker_left_out = false;
 };
 
 // The leftovers of a replacement in progress (temporaries, the commit
@@ -57,6 +60,10 @@ bool og_load_archive_file(const std::string& path, std::string* bytes, std::stri
 // Reads and checks the archive in `block`: false, with the reason in *why,
 // for an archive that does not open or read whole, holds a link, a name that
 // reaches out of its folder, two entries of one name, or no "scuola2.txt".
+// The folder's lock file and a computation's step marker at the top of the
+// school folder are left out of the plan: a marker brought back would name
+// temporaries the archive cannot hold, and a lock file put in place of the
+// one held would lock nothing.
 // `archive_name` (1252, without folder) names the school folder when the
 // archive has no top folder of its own.
 bool og_read_school_archive(const void* block, std::uint32_t length, const std::string& archive_name,
@@ -64,6 +71,11 @@ bool og_read_school_archive(const void* block, std::uint32_t length, const std::
 // Writes the plan into `data_root`/folder (this machine's path of the data
 // root). When that folder already holds files, `confirm_replace` is asked
 // first (with the folder's name, 1252); false cancels with nothing written.
+// An existing folder is written under its lock ("orario.lock"): while a
+// computation holds it nothing is asked or written, and a computation's step
+// that a killed run left there is completed first, as the next command
+// would (one that cannot be completed is no restore), so that no later
+// completion puts the older run's files over the restored ones.
 // A new folder is written whole under a temporary name and then renamed; in
 // an existing one the school's own files are replaced together, all or none,
 // and then its data files that the archive does not hold (a timetable

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/run_files.h"
+#include "engine/school_folder_lock.h"
 #include "engine/text_lines.h"
 #include "platform/cp1252.h"
 #include "platform/system_atomic_write.h"
@@ -70,6 +72,30 @@ const MlText kHalfWritten = {
     "einige Dateien der Unterordner schon.",
     "Restore stopped (%s) while writing [%s]: the school's files were not replaced, some files of the "
     "sub-folders were."};
+const MlText kComputing = {
+    "Archivio non ripristinato: un calcolo \xE8 in corso nella cartella [%s] (processo %s). Attendere che finisca "
+    "e ripetere il ripristino.",
+    "Archiv nicht wiederhergestellt: im Ordner [%s] l\xE4uft eine Berechnung (Prozess %s). Warten, bis sie endet, "
+    "und die Wiederherstellung wiederholen.",
+    "Archive not restored: a computation is running in the folder [%s] (process %s). Wait until it ends and "
+    "restore again."};
+const MlText kRunNotCompleted = {
+    "Archivio non ripristinato: i file dell'ultima elaborazione nella cartella [%s], rimasti a met\xE0, non si "
+    "possono completare (%s). Il file orario.kt-commit e i file temporanei accanto restano nella cartella.",
+    "Archiv nicht wiederhergestellt: die halb geschriebenen Dateien der letzten Verarbeitung im Ordner [%s] "
+    "k\xF6nnen nicht vervollst\xE4ndigt werden (%s). Die Datei orario.kt-commit und die tempor\xE4ren Dateien "
+    "daneben bleiben im Ordner.",
+    "Archive not restored: the half-written files of the last run in the folder [%s] cannot be completed (%s). "
+    "The file orario.kt-commit and the temporary files beside it stay in the folder."};
+const MlText kMarkerLeftOut = {
+    "Il file orario.kt-commit dell'archivio (un'elaborazione rimasta a met\xE0 quando l'archivio fu creato) non "
+    "\xE8 stato ripristinato: i file temporanei che indica non sono nell'archivio, e i file della scuola restano "
+    "quelli archiviati.",
+    "Die Datei orario.kt-commit des Archivs (eine Verarbeitung, die beim Archivieren halb fertig war) wurde nicht "
+    "wiederhergestellt: die tempor\xE4ren Dateien, die sie nennt, sind nicht im Archiv, und die Dateien der "
+    "Schule bleiben die archivierten.",
+    "The archive's file orario.kt-commit (a run left half-done when the archive was made) was not restored: the "
+    "temporary files it names are not in the archive, and the school's files stay the archived ones."};
 const MlText kRestored = {"Scuola ripristinata nella cartella [%s] (%d file).",
                           "Schule im Ordner [%s] wiederhergestellt (%d Dateien).",
                           "School restored into the folder [%s] (%d files)."};
@@ -246,6 +272,14 @@ bool og_read_school_archive(const void* block, std::uint32_t length, const std::
     return false;
   }
   take_top_folder(plan, archive_name);
+  for (auto it = plan->files.begin(); it != plan->files.end();) {
+    if (!or_is_folder_step_file(it->name)) {
+      ++it;
+      continue;
+    }
+    if (it->name != "orario.lock") plan->step_marker_left_out = true;
+    it = plan->files.erase(it);
+  }
   bool school = false;
   for (const RestorePlan::File& f : plan->files) school = school || kt::cp1252_upper_copy(f.name) == "SCUOLA2.TXT";
   if (!school || plan->folder.empty()) {
@@ -272,8 +306,28 @@ ArchiveResult og_restore_school_archive(const RestorePlan& plan, const std::stri
     result.message = format(kNotAFolder, plan.folder);
     return result;
   }
-  if (exists && folder_holds_files(target) && !(confirm_replace && confirm_replace(plan.folder))) {
+  // Looked at before the lock's own file is made in it.
+  bool holds_files = exists && folder_holds_files(target);
+  // A computation in the folder would write its files over the restored
+  // ones when it ends; a step a killed run left would be completed over
+  // them by the next command. The step is completed first, under the
+  // lock, rather than dropped: the folder is then as its last run left it,
+  // and the restore replaces (or sets aside) its files as it does any
+  // later work, so nothing the user did not ask to replace is lost.
+  SettledSchoolFolder folder_state;
+  if (exists) {
+    folder_state = or_lock_school_folder_at(target.string());
+    if (folder_state.busy) {
+      result.message = format(kComputing, plan.folder, folder_state.holder > 0 ? std::to_string(folder_state.holder) : "?");
+      return result;
+    }
+  }
+  if (holds_files && !(confirm_replace && confirm_replace(plan.folder))) {
     result.cancelled = true;
+    return result;
+  }
+  if (exists && !or_settle_locked_school_folder(folder_state, target.string(), false)) {
+    result.message = format(kRunNotCompleted, plan.folder, or_settle_failure_reason(folder_state.error, ui_language()));
     return result;
   }
   std::string failed;
@@ -336,5 +390,7 @@ ArchiveResult og_restore_school_archive(const RestorePlan& plan, const std::stri
   // done even when a file of later work could not be moved: it is named.
   std::string later = og_later_work_message(aside, ui_language());
   if (!later.empty()) result.message += "\r\n" + later;
+  if (folder_state.dropped) result.message += std::string("\r\n") + or_dropped_step_warning(ui_language());
+  if (plan.step_marker_left_out) result.message += std::string("\r\n") + kMarkerLeftOut.Get();
   return result;
 }

@@ -14,6 +14,8 @@
 #include <set>
 #include <vector>
 
+#include "engine/run_files.h"
+#include "engine/school_folder_lock.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
 #include "platform/system_atomic_write.h"
@@ -86,11 +88,19 @@ bool read_whole(const std::string& path, std::string* bytes) {
 // set aside in a sub-folder and the user is told where: read beside the
 // copy's older description they would give the timetable of another school.
 bool copy_data_files(const std::string& from, const std::string& to, const std::vector<const char*>& names,
-                     const DataFileDialogue& dialogue, int language) {
+                     const DataFileDialogue& dialogue, int language, SettledSchoolFolder& folder_state) {
   auto refuse = [&](const char* name) {
     tell(dialogue, with_arg(data_file_text(DataFileText::kCopyFailed, language), name));
     return false;
   };
+  // Under the lock taken before the questions: what a killed run decided
+  // is completed first (see data_file_restore.h).
+  if (!or_settle_locked_school_folder(folder_state, trimmed(to), false)) {
+    std::string why = kt::cp1252_to_utf8(or_settle_failure_reason(folder_state.error, language));
+    tell(dialogue, with_arg(data_file_text(DataFileText::kStepNotCompleted, language), why));
+    return false;
+  }
+  if (folder_state.dropped) tell(dialogue, or_dropped_step_warning(language));
   std::vector<std::pair<std::string, std::string>> files;
   std::vector<const char*> copied;
   for (const char* name : names) {
@@ -134,6 +144,18 @@ std::size_t find_component(const std::string& path, const std::string& name) {
   return std::string::npos;
 }
 
+// The lock of an existing target, taken before anything is asked; false
+// after telling the user when a computation holds it.
+bool lock_target(const std::string& target, const DataFileDialogue& dialogue, int language,
+                 SettledSchoolFolder* folder_state) {
+  if (!kt::folder_exists(target)) return true;
+  *folder_state = or_lock_school_folder_at(trimmed(target));
+  if (!folder_state->busy) return true;
+  std::string holder = folder_state->holder > 0 ? std::to_string(folder_state->holder) : "?";
+  tell(dialogue, with_arg(data_file_text(DataFileText::kFolderComputing, language), holder));
+  return false;
+}
+
 }  // namespace
 
 DataFileOutcome data_file_restore_to_working(const std::string& selected, const std::string& working,
@@ -146,11 +168,13 @@ DataFileOutcome data_file_restore_to_working(const std::string& selected, const 
     tell(dialogue, data_file_text(DataFileText::kChooseOtherFolder, language));
     return DataFileOutcome::kSameFolder;
   }
+  SettledSchoolFolder folder_state;
+  if (!lock_target(working, dialogue, language, &folder_state)) return DataFileOutcome::kComputing;
   if (!ask(dialogue, data_file_text(DataFileText::kCoverExisting, language))) return DataFileOutcome::kCancelled;
   static const std::vector<const char*> kFiles = {"scuola1.txt", "scuola2.txt", "savego.txt",  "scuola3.txt",
                                                   "scuola3P.txt", "saveprov.txt", "assenze.txt", "ricevi.txt"};
-  return copy_data_files(selected, working, kFiles, dialogue, language) ? DataFileOutcome::kRestored
-                                                                         : DataFileOutcome::kFailed;
+  return copy_data_files(selected, working, kFiles, dialogue, language, folder_state) ? DataFileOutcome::kRestored
+                                                                                      : DataFileOutcome::kFailed;
 }
 
 std::string data_file_pen_target(const std::string& selected, const std::string& pen_root,
@@ -180,6 +204,8 @@ DataFileOutcome data_file_restore_from_pen(const std::string& selected, const st
     if (choice < 0) return DataFileOutcome::kCancelled;
     if (choice == 11) target = trimmed(working);
   }
+  SettledSchoolFolder folder_state;
+  if (!lock_target(target, dialogue, language, &folder_state)) return DataFileOutcome::kComputing;
   if (kt::folder_exists(target)) {
     if (!ask(dialogue, data_file_text(DataFileText::kCoverExisting, language))) return DataFileOutcome::kCancelled;
     std::string disk = file_in(target, "scuola2.txt"), pen = file_in(selected, "scuola2.txt");
@@ -193,7 +219,7 @@ DataFileOutcome data_file_restore_from_pen(const std::string& selected, const st
   }
   static const std::vector<const char*> kFiles = {"scuola1.txt", "scuola2.txt", "scuola3.txt", "savego.txt",
                                                   "saveprov.txt", "ricevi.txt", "assenze.txt"};
-  if (!copy_data_files(selected, target, kFiles, dialogue, language)) return DataFileOutcome::kFailed;
+  if (!copy_data_files(selected, target, kFiles, dialogue, language, folder_state)) return DataFileOutcome::kFailed;
   if (::chdir(target.c_str()) == 0 && now_current) *now_current = target;
   return DataFileOutcome::kRestored;
 }

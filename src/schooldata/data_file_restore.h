@@ -4,7 +4,12 @@
 // answer), texts in the user's language (1252).
 //
 // Files are copied through a temporary beside each target and renamed, so
-// a copy that fails halfway leaves the old file whole. Once a copy's files
+// a copy that fails halfway leaves the old file whole. An existing target
+// is written under its folder's lock: while a computation holds it the
+// restore is refused before anything is asked, and a computation's step
+// that a killed run left there is completed before the copy (as the next
+// command would), so that no later completion puts the older run's files
+// over the restored ones; a step that cannot be completed is no restore. Once a copy's files
 // are in place, the target's school data files that it did not give (work
 // done after the copy was made) are moved into a sub-folder, and the user is
 // told which and where (later_work_aside.h). A deletion only ever
@@ -30,6 +35,7 @@ enum class DataFileOutcome {
   kRestored,  // the files are in the target; a pen restore made it current
   kDeleted,
   kFailed,
+  kComputing,  // a computation holds the target's lock: told, nothing asked or changed
 };
 
 // Restore after a search of every drive: asks, then copies the eight data
@@ -72,5 +78,7 @@ enum class DataFileText {
   kDelete,
   kBusy,
   kCannotDelete,
+  kFolderComputing,   // holds one %s: the process
+  kStepNotCompleted,  // holds one %s: why
 };
 const char* data_file_text(DataFileText which, int language);

@@ -41,6 +41,19 @@ const Row kRows[] = {
       "Processing in progress - Please wait"}},
     {{"Questa cartella non può essere cancellata"_cp, "Dieser Ordner kann nicht gelöscht werden"_cp,
       "This folder cannot be deleted"}},
+    {{"La copia non è stata ripristinata: un calcolo è in corso nella cartella della scuola (processo %s). "
+      "Attendere che finisca e ripetere il ripristino."_cp,
+      "Die Kopie wurde nicht wiederhergestellt: im Ordner der Schule läuft eine Berechnung (Prozess %s). Warten, "
+      "bis sie endet, und die Wiederherstellung wiederholen."_cp,
+      "The copy was not restored: a computation is running in the school's folder (process %s). Wait until it "
+      "ends and restore again."}},
+    {{"La copia non è stata ripristinata: i file dell'ultima elaborazione della scuola, rimasti a metà, non si "
+      "possono completare (%s). Il file orario.kt-commit e i file temporanei accanto restano nella cartella."_cp,
+      "Die Kopie wurde nicht wiederhergestellt: die halb geschriebenen Dateien der letzten Verarbeitung der "
+      "Schule können nicht vervollständigt werden (%s). Die Datei orario.kt-commit und die temporären Dateien "
+      "daneben bleiben im Ordner."_cp,
+      "The copy was not restored: the half-written files of the school's last run cannot be completed (%s). The "
+      "file orario.kt-commit and the temporary files beside it stay in the folder."}},
 };
 
 }  // namespace

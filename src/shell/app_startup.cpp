@@ -24,6 +24,7 @@
 #include "platform/ui_backend.h"
 #include "platform/ui_thread.h"
 #include "shell/busy_popup.h"
+#include "shell/engine_commands.h"
 #include "shell/frame.h"
 #include "shell/service_mode.h"
 #include "shell/message_box.h"
@@ -303,6 +304,7 @@ int CPlenixApp::InitInstance(int argc, const char* const* argv) {
   if (g_process_number == 0 && og_parse_service_mode(argc, argv)) g_service_mode = 1;
   g_cpu_count = kt::processor_count();
   g_ui_busy_popup_hook = shell_busy_popup_from_any_thread;
+  g_ui_engine_notice_hook = og_show_engine_notice;
   og_start_instance();
   kt::ui::LResult result;
   do {

@@ -79,6 +79,15 @@ bool og_engine_arguments(std::uint32_t code, EngineArguments& out) {
   return false;
 }
 
+void og_show_engine_notice(const char* text) {
+  if (kt::ui::on_ui_thread()) {
+    ui_message_box_type(text, kMbOk | kMbIconInformation);
+    return;
+  }
+  std::string copy = text;
+  kt::ui::post_to_ui([copy] { ui_message_box_type(copy.c_str(), kMbOk | kMbIconInformation); });
+}
+
 bool og_engine_result_shows_message(std::int32_t result) {
   return result != kResultOk && result != kResultTestFirstError && g_engine_quiet_byte != 157;
 }

@@ -70,6 +70,10 @@ bool og_engine_arguments(std::uint32_t code, EngineArguments& out);
 // not for the first error of a test run (-998), not while the quiet marker
 // 157 is set.
 bool og_engine_result_shows_message(std::int32_t result);
+// The engine's warnings that end nothing (ui_engine_notice), shown to the
+// user in a message box: at once on the user-interface thread, queued to it
+// from the engine's thread, which goes on with its command.
+void og_show_engine_notice(const char* text);
 std::int32_t og_run_engine(std::uint32_t code);
 // When the engine's phase byte says a progress line is ready: clears the
 // byte and adds the line to the end of `progress`, of which only the last

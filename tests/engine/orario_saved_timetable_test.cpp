@@ -417,3 +417,45 @@ TEST(OrarioSavedTimetable, AStepWhoseTemporariesAreGoneLeavesEveryFileAsItIs) {
     EXPECT_FALSE(fs::exists(school.file("orario.kt-commit")));
   }
 }
+
+// A step dropped because its temporaries are gone changes no file, but the
+// run it recorded never happened: the officer is told on the output, in his
+// language, and the command goes on and ends well. A step completed, or a
+// marker never written whole (the run killed before it decided anything),
+// is no news.
+TEST(OrarioSavedTimetable, AStepDroppedForItsLostTemporariesIsTold) {
+  std::string gone = std::to_string(dead_pid());
+  const std::string lost = "KT-RUN " + gone + "\nW\tsavego_precedente.txt.kt-tmp-" + gone +
+                           "-2\tsavego_precedente.txt\t4242\nD\tsavego.txt\nEND\n";
+  const std::string cut = "KT-RUN " + gone + "\nW\tsavego_precedente.txt.kt-tmp-" + gone + "-2\tsavego_precedente.txt";
+  const std::string done = "KT-RUN " + gone + "\nW\tnota.txt.kt-tmp-" + gone + "-3\tnota.txt\t1\nEND\n";
+  struct Case {
+    const char* id;
+    std::string marker, env, said;
+  } cases[] = {
+      {"lost", lost, "",
+       "Attenzione: il file orario.kt-commit indicava file temporanei di un'elaborazione interrotta che non ci "
+       "sono pi\xC3\xB9"},
+      {"lost, in English", lost, "LANG=en_GB.UTF-8",
+       "Warning: the file orario.kt-commit named temporary files of an interrupted run that are gone"},
+      {"not written whole", cut, "", ""},
+      {"completed", done, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    TempDir school;
+    computed().copy_to(school);
+    const std::string week = read_file(school.file("savego.txt"));
+    write_file(school.file("nota.txt.kt-tmp-" + gone + "-3"), "dopo\n");
+    write_file(school.file("orario.kt-commit"), c.marker);
+    Outcome o = run_orario(school, c.env, "SNOD:scuola2.txt");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(read_file(school.file("savego.txt")), week);
+    EXPECT_FALSE(fs::exists(school.file("orario.kt-commit")));
+    if (c.said.empty()) {
+      EXPECT_FALSE(contains(o.out + o.err, "orario.kt-commit")) << o.out << o.err;
+    } else {
+      EXPECT_TRUE(contains(o.out, c.said)) << o.out << o.err;
+    }
+  }
+}

@@ -827,6 +827,31 @@ class ArchiveAfterAKilledRun : public ArchiveProgram {
                                              "-1\tOrario/Orario Classi.txt\nW\tricevi.txt.kt-tmp-" + gone_ +
                                              "-2\tricevi.txt\nD\tappunti.txt\nEND\n");
   }
+  // Restores the archive the chooser answers through the dialog, answering
+  // Yes to the question of replacing the school's files: the question
+  // (empty when none was asked) and what was said after it.
+  std::pair<std::string, std::string> Restore(const std::string& chosen) {
+    answers_.push_back(chosen);
+    std::string asked, said;
+    std::function<void(Dialog&)> box = [&](Dialog& b) {
+      std::string text = ui.Text(b, CMessageBox::kTextId);
+      if (text.find("Sostituire") != std::string::npos) {
+        asked = text;
+        b.EndDialog(kIdYes);
+        ui.OnNextModal(box);
+        return;
+      }
+      said = text;
+      b.EndDialog(kIdOk);
+      if (text.rfind("Scuola ripristinata", 0) == 0) InArchiveDialog([](Dialog&) {});  // run again
+    };
+    InArchiveDialog([&](Dialog& d) {
+      ui.OnNextModal(box);
+      ui.Click(d, Carchivio::kRestoreId);
+    });
+    EXPECT_TRUE(ui.Click(g_home_page, CPlenixDlg::kArchive));
+    return {asked, said};
+  }
   std::string gone_;
 };
 
@@ -884,6 +909,133 @@ TEST_F(ArchiveAfterAKilledRun, AComputationRunningInTheFolderIsNoArchive) {
   });
   EXPECT_NE(said.find("un calcolo \xE8 in corso"), std::string::npos) << said;
   EXPECT_TRUE(fs::is_empty(root_ / "archivi"));
+}
+
+// A restore over a school folder that held a killed run's step left the
+// step there: the next command (or the next archive) completed it and put
+// the older run's files over the restored ones. The restore now completes
+// the step first, under the folder's lock, as the next command would: the
+// run's files the archive also holds are then replaced by the archive's,
+// its others stay (a report), and nothing is left for a later completion.
+TEST_F(ArchiveAfterAKilledRun, ARestoreCompletesTheStepFirstSoNoLaterCompletionUndoesIt) {
+  write(school() / "ricevi.txt", "archived reception hours\n");
+  Run([&] {
+    fs::path zip = ArchiveSchool();
+    ASSERT_FALSE(zip.empty());
+    auto expected = folder_files(school());
+    LeaveAKilledRunsStep();
+    auto [asked, said] = Restore("\\archivi\\" + zip.filename().string());
+    EXPECT_NE(asked.find("[piccola]"), std::string::npos) << asked;
+    EXPECT_EQ(said.rfind("Scuola ripristinata nella cartella [piccola]", 0), 0u) << said;
+    expected["Orario/Orario Classi.txt"] = "new report\n";
+    EXPECT_EQ(folder_files(school()), expected);
+    // The next archive completes what it finds, as the next command would.
+    fs::create_directories(root_ / "altri");
+    std::string again = ArchiveInto("\\altri");
+    EXPECT_NE(again.find("Archivio della scuola creato"), std::string::npos) << again;
+    EXPECT_EQ(folder_files(school()), expected);
+  });
+}
+
+// While a computation holds the folder's lock the restore neither asks nor
+// writes: it says a computation is running. A step that cannot be
+// completed (a folder stands where its report goes) is no restore either:
+// the message says why, and the step stays for a later try.
+TEST_F(ArchiveAfterAKilledRun, ARestoreWaitsForAComputationAndForAStepThatCannotBeCompleted) {
+  Run([&] {
+    fs::path zip = ArchiveSchool();
+    ASSERT_FALSE(zip.empty());
+    const std::string chosen = "\\archivi\\" + zip.filename().string();
+    write(school() / "scuola2.txt", read(school() / "scuola2.txt") + "REM:dopo l'archivio\n");
+    {
+      kt::FolderLock held = kt::FolderLock::acquire((school() / "orario.lock").string());
+      ASSERT_TRUE(held);
+      const auto before = folder_files(school());
+      auto [asked, said] = Restore(chosen);
+      EXPECT_EQ(asked, "");
+      EXPECT_NE(said.find("Archivio non ripristinato: un calcolo \xE8 in corso nella cartella [piccola] (processo " +
+                          std::to_string(::getpid()) + ")"),
+                std::string::npos)
+          << said;
+      EXPECT_EQ(folder_files(school()), before);
+    }
+    LeaveAKilledRunsStep();
+    fs::remove(school() / "Orario" / "Orario Classi.txt");
+    fs::create_directories(school() / "Orario" / "Orario Classi.txt" / "dentro");
+    const auto before = folder_files(school());
+    auto [asked, said] = Restore(chosen);
+    EXPECT_NE(asked.find("[piccola]"), std::string::npos) << asked;
+    EXPECT_NE(said.find("Archivio non ripristinato: i file dell'ultima elaborazione nella cartella [piccola], "
+                        "rimasti a met\xE0, non si possono completare"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(folder_files(school()), before);
+    EXPECT_TRUE(fs::exists(school() / "orario.kt-commit"));
+  });
+}
+
+// An archive of an older program made while a step was half-done holds the
+// step's marker (never its temporaries), a hostile one maybe a lock file:
+// neither is restored, so no marker of the archive moves or deletes a file
+// later, and the message says the archive's marker was left out.
+TEST_F(ArchiveProgram, AnArchivesStepMarkerAndLockFileAreLeftOut) {
+  const std::string school2 = read(school() / "scuola2.txt");
+  Run([&] {
+    fs::create_directories(root_ / "archivi");
+    write_zip((root_ / "archivi" / "vecchio.zip").string(),
+              {{"nuova/scuola2.txt", school2},
+               {"nuova/orario.kt-commit", "KT-RUN 1\nW\tscuola2.txt.kt-tmp-1-1\tscuola2.txt\nD\tscuola2.txt\nEND\n"},
+               {"nuova/orario.lock", "1\n"}});
+    ASSERT_TRUE(og_set_current_folder(g_data_root));
+    ui.AnswerNextModal(kIdCancel);  // the cloud code is not given
+    answers_.push_back("\\archivi\\vecchio.zip");
+    std::string restored;
+    InArchiveDialog([&](Dialog& d) {
+      AnswerBox(&restored);
+      InArchiveDialog([](Dialog&) {});
+      ui.Click(d, Carchivio::kRestoreId);
+    });
+    ASSERT_TRUE(ui.Click(g_home_page, CPlenixDlg::kArchive));
+    EXPECT_EQ(restored.rfind("Scuola ripristinata nella cartella [nuova] (1 file).", 0), 0u) << restored;
+    EXPECT_NE(restored.find("Il file orario.kt-commit dell'archivio"), std::string::npos) << restored;
+    EXPECT_EQ(folder_files(data_root() / "nuova"), (std::map<std::string, std::string>{{"scuola2.txt", school2}}));
+  });
+}
+
+// A step whose temporaries are lost (a folder restored from an older
+// archive) is dropped by the archive's completion, every file as it was,
+// and by a restore's: the officer is told in both messages.
+TEST_F(ArchiveAfterAKilledRun, AStepWhoseTemporariesAreLostIsDroppedAndTold) {
+  Run([&] {
+    fs::path zip = ArchiveSchool();
+    ASSERT_FALSE(zip.empty());
+    LeaveAKilledRunsStep();
+    fs::remove(school() / "Orario" / ("Orario Classi.txt.kt-tmp-" + gone_ + "-1"));
+    fs::remove(school() / ("ricevi.txt.kt-tmp-" + gone_ + "-2"));
+    const std::string marker = read(school() / "orario.kt-commit");
+    auto expected = folder_files(school());
+    expected.erase("orario.kt-commit");
+    fs::create_directories(root_ / "altri");
+    std::string said = ArchiveInto("\\altri");
+    EXPECT_NE(said.find("Archivio della scuola creato"), std::string::npos) << said;
+    EXPECT_NE(said.find("Attenzione: il file orario.kt-commit indicava file temporanei"), std::string::npos) << said;
+    EXPECT_EQ(folder_files(school()), expected);
+
+    write(school() / "orario.kt-commit", marker);
+    g_language = 2;
+    answers_.push_back("\\archivi\\" + zip.filename().string());
+    std::string restored;
+    InArchiveDialog([&](Dialog& d) {
+      AnswerBox(nullptr, kIdYes);
+      AnswerBox(&restored);
+      InArchiveDialog([](Dialog&) {});
+      ui.Click(d, Carchivio::kRestoreId);
+    });
+    ASSERT_TRUE(ui.Click(g_home_page, CPlenixDlg::kArchive));
+    EXPECT_EQ(restored.rfind("School restored into the folder [piccola]", 0), 0u) << restored;
+    EXPECT_NE(restored.find("Warning: the file orario.kt-commit named temporary files"), std::string::npos) << restored;
+    EXPECT_FALSE(fs::exists(school() / "orario.kt-commit"));
+  });
 }
 
 }  // namespace

@@ -6,13 +6,17 @@
 // size nor into a reserve the pen does not have; leaving the dialog opens
 // nothing; without a pen the user is told, in his language. Navigation is
 // locked while the window is open and the window's settings are put back
-// after it.
+// after it. A restore over a killed run's step completes the step first,
+// and one under a computation holding the folder is refused.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/folder_lock.h"
 #include "remote/pen_backup.h"
 #include "remote_test_support.h"
 #include "schooldata/data_file_search_dialog.h"
@@ -169,6 +173,60 @@ TEST_F(PenArchive, CancelOpensNothingAndWithoutAPenTheUserIsTold) {
   });
   EXPECT_EQ(said[0], "Penna USB non trovata: inserirla e riprovare.");
   EXPECT_EQ(said[1], "USB pen not found: insert it and try again.");
+}
+
+// A copy restored from the pen over a school folder that holds a killed
+// run's step (its marker and the temporary it puts over ricevi.txt) left
+// the step there, for the next command to put the run's file over the
+// restored one. The restore completes it first, under the folder's lock;
+// while a computation holds the lock it is refused, saying why, with
+// nothing asked or copied.
+TEST_F(PenArchive, ARestoreFromThePenCompletesAKilledRunsStepAndWaitsForAComputation) {
+  fs::path pen = Pen();
+  fs::path copy = pen / "Copia_Dati_Orario" / "piccola";
+  fs::create_directories(copy);
+  for (const char* file : {"scuola1.txt", "scuola2.txt"}) write(copy / file, read(school() / file));
+  write(copy / "ricevi.txt", "ricevimento della copia\n");
+  pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  const std::string gone = std::to_string(child);
+  write(school() / "ricevi.txt", "ricevimento di prima\n");
+  write(school() / ("ricevi.txt.kt-tmp-" + gone + "-1"), "ricevimento del calcolo\n");
+  write(school() / "orario.kt-commit", "KT-RUN " + gone + "\nW\tricevi.txt.kt-tmp-" + gone + "-1\tricevi.txt\nEND\n");
+  std::vector<std::string> said[2];
+  Run([&] {
+    for (int pass = 0; pass < 2; ++pass) {
+      kt::FolderLock computing;
+      if (pass == 0) computing = kt::FolderLock::acquire((school() / "orario.lock").string());
+      InArchiveDialog([&](Dialog& d) {
+        ui.OnNextModal([&](Dialog& search) {
+          g_rical.WaitForSearch();
+          ui.Advance(2 * Crical::kPollMs);
+          ASSERT_TRUE(ui.Select(search, Crical::kListId, copy.string()));
+          ui.OnNextModal([&](Dialog& box) {
+            said[pass].push_back(ui.Text(box, CMessageBox::kTextId));
+            box.EndDialog(kIdYes);
+          });
+          ui.Click(search, Crical::kActionId);
+          if (search.IsWindow() && search.IsWindowVisible()) search.EndDialog(kIdCancel);
+        });
+        ui.Click(d, Carchivio::kPenRestoreId);
+      });
+      ASSERT_TRUE(ui.Click(g_home_page, CPlenixDlg::kArchive));
+      if (pass == 0) EXPECT_EQ(read(school() / "ricevi.txt"), "ricevimento di prima\n");
+    }
+  });
+  ASSERT_EQ(said[0].size(), 1u);
+  EXPECT_EQ(said[0][0].rfind("La copia non \xE8 stata ripristinata: un calcolo \xE8 in corso nella cartella della "
+                             "scuola (processo " + std::to_string(::getpid()) + ")", 0), 0u)
+      << said[0][0];
+  ASSERT_EQ(said[1].size(), 1u);
+  EXPECT_EQ(said[1][0], "Sicuro di ricoprire la configurazione esistente?");
+  EXPECT_EQ(read(school() / "ricevi.txt"), "ricevimento della copia\n");
+  EXPECT_FALSE(fs::exists(school() / "orario.kt-commit"));
+  EXPECT_FALSE(fs::exists(school() / ("ricevi.txt.kt-tmp-" + gone + "-1")));
+  EXPECT_FALSE(fs::exists(school() / "orario.lock"));
 }
 
 }  // namespace

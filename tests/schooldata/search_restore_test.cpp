@@ -3,8 +3,13 @@
 // folders a deletion never touches.
 #include "schooldata/data_file_restore.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <climits>
+
+#include "platform/folder_lock.h"
 
 #include "search_test_support.h"
 
@@ -230,6 +235,57 @@ TEST_F(SearchRestore, DeleteRefusesRootsAndTheWorkingFolder) {
   EXPECT_TRUE(a.asked.empty());
   EXPECT_EQ(a.told.size(), 4u);
   EXPECT_TRUE(fs::exists(copy + "/scuola2.txt"));
+}
+
+// A computation's step that a killed run left in the school folder (its
+// marker, and a temporary the marker puts over ricevi.txt) was left there
+// by a restore, so the next command completed it over the restored file.
+// Both restores, from the pen and into the working folder, now complete it
+// first, under the folder's lock: the restored file stays and nothing is
+// left to complete. While a computation holds the lock the restore is
+// refused before it asks anything, and no file changes.
+TEST_F(SearchRestore, AKilledRunsStepIsCompletedBeforeTheCopyAndAComputationRefusesIt) {
+  pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  const std::string gone = std::to_string(child);
+  std::string work = drive_ + "/KestrinTempusDati/liceo", copy = pen_ + "/Copia_Dati_Orario/liceo";
+  school(copy, "P");
+  auto restore = [&](bool from_pen, Answers& a) {
+    std::string now;
+    return from_pen ? data_file_restore_from_pen(copy, pen_, work, false, a.dialogue(), 0, &now)
+                    : data_file_restore_to_working(copy, work, a.dialogue(), 0);
+  };
+  for (bool from_pen : {true, false}) {
+    SCOPED_TRACE(from_pen ? "from the pen" : "into the working folder");
+    fs::remove_all(work);
+    school(work, "W");
+    file(work + "/ricevi.txt.kt-tmp-" + gone + "-1", "ricevimento del calcolo");
+    file(work + "/orario.kt-commit", "KT-RUN " + gone + "\nW\tricevi.txt.kt-tmp-" + gone + "-1\tricevi.txt\nEND\n");
+    {
+      kt::FolderLock computing = kt::FolderLock::acquire(work + "/orario.lock");
+      ASSERT_TRUE(computing);
+      Answers a;
+      EXPECT_NE(restore(from_pen, a), DataFileOutcome::kRestored);
+      EXPECT_TRUE(a.asked.empty());
+      ASSERT_EQ(a.told.size(), 1u);
+      EXPECT_NE(a.told[0].find("un calcolo \xE8 in corso nella cartella della scuola (processo " +
+                               std::to_string(::getpid()) + ")"),
+                std::string::npos)
+          << a.told[0];
+      EXPECT_EQ(present(work, "W").size(), std::size(kAllFiles));
+      EXPECT_TRUE(fs::exists(work + "/orario.kt-commit"));
+    }
+    Answers a;
+    EXPECT_EQ(restore(from_pen, a), DataFileOutcome::kRestored);
+    EXPECT_EQ(read(work + "/ricevi.txt"), "Pricevi.txt");
+    EXPECT_EQ(read(work + "/scuola2.txt"), "Pscuola2.txt");
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(work))
+      if (e.path().filename().string().find(".kt-") != std::string::npos || e.path().filename() == "orario.lock")
+        left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{});
+  }
 }
 
 }  // namespace
