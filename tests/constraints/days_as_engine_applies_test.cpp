@@ -31,6 +31,15 @@ using V = Cvipro;
 
 constexpr int kLeastDaysId = 3018, kMostDaysId = 3019;  // "compreso tra" ... "e"
 
+struct Case {
+  const char* id;
+  const char* teacher;
+  const char* line;  // his constraint line in the file, and as saved
+  std::vector<std::string> shown;
+  bool least_offered;
+  std::vector<int> applied;  // least and most the engine derives
+};
+
 class DaysAsEngineApplies : public kt_constraints_test::ProgramInItsOwnProcess {
  protected:
   std::vector<std::string> Shown(Dialog& page) { return {ui.Text(page, kLeastDaysId), ui.Text(page, kMostDaysId)}; }
@@ -44,26 +53,9 @@ class DaysAsEngineApplies : public kt_constraints_test::ProgramInItsOwnProcess {
     EXPECT_EQ(ui.Problems(), std::vector<std::string>{});
     ASSERT_TRUE(ui.Select(page, V::kTeacherId, teacher));
   }
-};
-
-struct Case {
-  const char* id;
-  const char* teacher;
-  const char* line;  // his constraint line in the file, and as saved
-  std::vector<std::string> shown;
-  bool least_offered;
-  std::vector<int> applied;  // least and most the engine derives
-};
-
-TEST_F(DaysAsEngineApplies, WithoutDaysTableTheMostIsShownAndNoLeast) {
-  SetSavedWeek();
-  const Case cases[] = {
-      {"the whole week", "MARINO", "V:\tMARINO\tLI:ME:\t", {"", "6"}, false, {6, 6}},
-      {"a day closed", "GALLO", "V:\tGALLO\tOP:SA:1-5\t", {"", "6"}, false, {5, 6}},
-      {"his own most", "ESPOSITO", "V:\tESPOSITO\tLI:LU:MA:\tGMAX:3\t", {"", "3"}, false, {3, 3}},
-      {"his own least", "MARINO", "V:\tMARINO\tLI:ME:\tGMIN:4\t", {"4", "6"}, true, {4, 6}},
-  };
-  for (const Case& c : cases) {
+  // The teacher's line as the file holds it: what the page shows and
+  // offers, that a save keeps the line, and the days the engine derives.
+  void Check(const Case& c) {
     SCOPED_TRACE(c.id);
     SetLine(c.teacher, c.line);
     Run([&] {
@@ -77,6 +69,18 @@ TEST_F(DaysAsEngineApplies, WithoutDaysTableTheMostIsShownAndNoLeast) {
       EXPECT_EQ(EngineDays(c.teacher), c.applied);
     });
   }
+};
+
+
+TEST_F(DaysAsEngineApplies, WithoutDaysTableTheMostIsShownAndNoLeast) {
+  SetSavedWeek();
+  const Case cases[] = {
+      {"the whole week", "MARINO", "V:\tMARINO\tLI:ME:\t", {"", "6"}, false, {6, 6}},
+      {"a day closed", "GALLO", "V:\tGALLO\tOP:SA:1-5\t", {"", "6"}, false, {5, 6}},
+      {"his own most", "ESPOSITO", "V:\tESPOSITO\tLI:LU:MA:\tGMAX:3\t", {"", "3"}, false, {3, 3}},
+      {"his own least", "MARINO", "V:\tMARINO\tLI:ME:\tGMIN:4\t", {"4", "6"}, true, {4, 6}},
+  };
+  for (const Case& c : cases) Check(c);
   // A most chosen is his own, and nothing else is stored; his own least
   // taken away leaves nothing either.
   SetLine("MARINO", "V:\tMARINO\tLI:ME:\tGMIN:4\t");
@@ -105,19 +109,7 @@ TEST_F(DaysAsEngineApplies, ForbiddenHoursBringTheLeastDownFromTheStart) {
       {"two days closed, his own least", "GALLO", "V:\tGALLO\tOP:VE:1-5SA:1-5\tGMIN:5\t", {"4", "5"}, true, {4, 5}},
       {"two hours closed", "BIANCHI", "V:\tBIANCHI\tOP:LU:1-2\t", {"5", "5"}, true, {5, 5}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.id);
-    SetLine(c.teacher, c.line);
-    Run([&] {
-      alfadlg_go_to_page(kPageVipro);
-      Dialog& page = *g_current_page;
-      ShowAndLeave(page, c.teacher);
-      EXPECT_EQ(Shown(page), c.shown);
-      ui.Click(page, V::kSaveId);
-      EXPECT_EQ(SavedLine(c.teacher), c.line);
-      EXPECT_EQ(EngineDays(c.teacher), c.applied);
-    });
-  }
+  for (const Case& c : cases) Check(c);
   SetLine("GALLO", "V:\tGALLO\tOP:VE:1-5SA:1-5\t");
   Run([&] {
     alfadlg_go_to_page(kPageVipro);

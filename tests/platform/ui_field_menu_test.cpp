@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "field_page.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/popup_menu.h"
 #include "platform/layer_language.h"
@@ -49,20 +50,7 @@ std::vector<std::string> shown_items(const PopupMenu& m) {
 class FieldMenu : public ::testing::Test {
  protected:
   void SetUp() override {
-    CreateParams p;
-    p.style = kWsPopup | kWsVisible;
-    p.rect = {0, 0, 400, 300};
-    ASSERT_TRUE(page.CreateEx(p));
-    p.class_name = "Edit";
-    p.parent = &page;
-    p.style = kEsAutoHScroll | kWsChild | kWsVisible | kWsTabStop;
-    p.rect = {10, 10, 300, 30};
-    p.id = 71;
-    ASSERT_TRUE(line.CreateEx(p));
-    p.style = kEsMultiLine | kEsWantReturn | kWsChild | kWsVisible | kWsTabStop;
-    p.rect = {10, 40, 300, 140};
-    p.id = 72;
-    ASSERT_TRUE(note.CreateEx(p));
+    ASSERT_TRUE(create_field_page(page, &line, &note));
   }
   void TearDown() override { EXPECT_EQ(ui.Problems(), std::vector<std::string>{}); }
 

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "field_page.h"
 #include "platform/controls/button.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/popup_menu.h"
@@ -45,20 +46,9 @@ using Sel = std::pair<int, int>;
 class FieldPrimary : public ::testing::Test {
  protected:
   void SetUp() override {
+    ASSERT_TRUE(create_field_page(page, &line, &note));
     CreateParams p;
-    p.style = kWsPopup | kWsVisible;
-    p.rect = {0, 0, 400, 300};
-    ASSERT_TRUE(page.CreateEx(p));
-    p.class_name = "Edit";
     p.parent = &page;
-    p.style = kEsAutoHScroll | kWsChild | kWsVisible | kWsTabStop;
-    p.rect = {10, 10, 300, 30};
-    p.id = 71;
-    ASSERT_TRUE(line.CreateEx(p));
-    p.style = kEsMultiLine | kEsWantReturn | kWsChild | kWsVisible | kWsTabStop;
-    p.rect = {10, 40, 300, 140};
-    p.id = 72;
-    ASSERT_TRUE(note.CreateEx(p));
     p.class_name = "Button";
     p.style = kBsPushButton | kWsChild | kWsVisible | kWsTabStop;
     p.rect = {10, 150, 100, 175};

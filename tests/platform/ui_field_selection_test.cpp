@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "field_page.h"
 #include "platform/controls/edit.h"
 #include "platform/test_driver.h"
 #include "platform/ui_input.h"
@@ -28,20 +29,7 @@ using Sel = std::pair<int, int>;
 class FieldSelection : public ::testing::Test {
  protected:
   void SetUp() override {
-    CreateParams p;
-    p.style = kWsPopup | kWsVisible;
-    p.rect = {0, 0, 400, 300};
-    ASSERT_TRUE(page.CreateEx(p));
-    p.class_name = "Edit";
-    p.parent = &page;
-    p.style = kEsAutoHScroll | kWsChild | kWsVisible | kWsTabStop;
-    p.rect = {10, 10, 300, 30};
-    p.id = 71;
-    ASSERT_TRUE(line.CreateEx(p));
-    p.style = kEsMultiLine | kEsWantReturn | kWsChild | kWsVisible | kWsTabStop;
-    p.rect = {10, 40, 300, 140};
-    p.id = 72;
-    ASSERT_TRUE(note.CreateEx(p));
+    ASSERT_TRUE(create_field_page(page, &line, &note));
   }
   static Sel Of(const Edit& e) {
     int a = 0, b = 0;

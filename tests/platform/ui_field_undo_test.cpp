@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "field_page.h"
 #include "platform/controls/edit.h"
 #include "platform/test_driver.h"
 #include "platform/ui_input.h"
@@ -33,16 +34,7 @@ class NotingPage : public Window {
 class FieldUndo : public ::testing::Test {
  protected:
   void SetUp() override {
-    CreateParams p;
-    p.style = kWsPopup | kWsVisible;
-    p.rect = {0, 0, 400, 300};
-    ASSERT_TRUE(page.CreateEx(p));
-    p.class_name = "Edit";
-    p.parent = &page;
-    p.style = kEsMultiLine | kEsWantReturn | kWsChild | kWsVisible | kWsTabStop;
-    p.rect = {10, 40, 300, 140};
-    p.id = 72;
-    ASSERT_TRUE(note.CreateEx(p));
+    ASSERT_TRUE(create_field_page(page, nullptr, &note));
     note.SetFocus();
   }
   void Undo() { ui.Key('Z', kModControl); }

@@ -75,6 +75,21 @@ class ArchiveProgram : public RemoteProgram {
     EXPECT_NE(said.find("Archivio della scuola creato"), std::string::npos) << said;
     return only_zip(root_ / "archivi");
   }
+  // Restores "\\archivi\\<zip>" from the data root through the dialog (the
+  // cloud code not given, no question asked); what the message box said.
+  std::string RestoreFromDataRoot(const std::string& zip) {
+    EXPECT_TRUE(og_set_current_folder(g_data_root));
+    ui.AnswerNextModal(kIdCancel);  // the cloud code is not given
+    answers_.push_back("\\archivi\\" + zip);
+    std::string restored;
+    InArchiveDialog([&](Dialog& d) {
+      AnswerBox(&restored);
+      InArchiveDialog([](Dialog&) {});
+      ui.Click(d, Carchivio::kRestoreId);
+    });
+    EXPECT_TRUE(ui.Click(g_home_page, CPlenixDlg::kArchive));
+    return restored;
+  }
   // The names of the files an archive holds, in its order.
   static std::vector<std::string> ArchivedNames(const fs::path& zip) {
     std::vector<std::string> names;
@@ -425,16 +440,7 @@ TEST_F(ArchiveProgram, NamesMarkedAsUtf8ComeBackWithTheirAccents) {
     ZipItem report("Citt\xC3\xA0 d'Arte/Orario/Orario Luned\xC3\xAC.txt", "una stampa\n");
     description.flags = report.flags = 0x800;
     write_zip((root_ / "archivi" / "7zip.zip").string(), {description, report});
-    ASSERT_TRUE(og_set_current_folder(g_data_root));
-    ui.AnswerNextModal(kIdCancel);  // the cloud code is not given
-    answers_.push_back("\\archivi\\7zip.zip");
-    std::string restored;
-    InArchiveDialog([&](Dialog& d) {
-      AnswerBox(&restored);
-      InArchiveDialog([](Dialog&) {});
-      ui.Click(d, Carchivio::kRestoreId);
-    });
-    ASSERT_TRUE(ui.Click(g_home_page, CPlenixDlg::kArchive));
+    std::string restored = RestoreFromDataRoot("7zip.zip");
     EXPECT_NE(restored.find("[Citt\xE0 d'Arte]"), std::string::npos) << restored;
     fs::path folder = data_root() / "Citt\xC3\xA0 d'Arte";
     EXPECT_EQ(read(folder / "scuola2.txt"), school2);
@@ -450,16 +456,7 @@ TEST_F(ArchiveProgram, AnArchiveWithoutASchoolFolderRestoresIntoOneNamedAfterIt)
   Run([&] {
     fs::create_directories(root_ / "archivi");
     write_zip((root_ / "archivi" / "nuova.zip").string(), {{"scuola2.txt", school2}});
-    ASSERT_TRUE(og_set_current_folder(g_data_root));
-    ui.AnswerNextModal(kIdCancel);  // the cloud code is not given
-    answers_.push_back("\\archivi\\nuova.zip");
-    std::string restored;
-    InArchiveDialog([&](Dialog& d) {
-      AnswerBox(&restored);
-      InArchiveDialog([](Dialog&) {});
-      ui.Click(d, Carchivio::kRestoreId);
-    });
-    ASSERT_TRUE(ui.Click(g_home_page, CPlenixDlg::kArchive));
+    std::string restored = RestoreFromDataRoot("nuova.zip");
     EXPECT_NE(restored.find("[nuova]"), std::string::npos) << restored;
     EXPECT_EQ(read(data_root() / "nuova" / "scuola2.txt"), school2);
   });
@@ -986,16 +983,7 @@ TEST_F(ArchiveProgram, AnArchivesStepMarkerAndLockFileAreLeftOut) {
               {{"nuova/scuola2.txt", school2},
                {"nuova/orario.kt-commit", "KT-RUN 1\nW\tscuola2.txt.kt-tmp-1-1\tscuola2.txt\nD\tscuola2.txt\nEND\n"},
                {"nuova/orario.lock", "1\n"}});
-    ASSERT_TRUE(og_set_current_folder(g_data_root));
-    ui.AnswerNextModal(kIdCancel);  // the cloud code is not given
-    answers_.push_back("\\archivi\\vecchio.zip");
-    std::string restored;
-    InArchiveDialog([&](Dialog& d) {
-      AnswerBox(&restored);
-      InArchiveDialog([](Dialog&) {});
-      ui.Click(d, Carchivio::kRestoreId);
-    });
-    ASSERT_TRUE(ui.Click(g_home_page, CPlenixDlg::kArchive));
+    std::string restored = RestoreFromDataRoot("vecchio.zip");
     EXPECT_EQ(restored.rfind("Scuola ripristinata nella cartella [nuova] (1 file).", 0), 0u) << restored;
     EXPECT_NE(restored.find("Il file orario.kt-commit dell'archivio"), std::string::npos) << restored;
     EXPECT_EQ(folder_files(data_root() / "nuova"), (std::map<std::string, std::string>{{"scuola2.txt", school2}}));
