@@ -257,6 +257,29 @@ void or_merge_part_lessons() {
   g_eng_school.lesson_count = kept;
 }
 
+namespace {
+
+// The two subjects of a pair are held at once, half the class each: one
+// teacher who teaches both in the class would be with both halves, an error
+// no computation removes. Named as written: the class, not its subgroup.
+void refuse_pair_of_one_teacher(int i, int cls) {
+  const EngineLesson& lesson = g_eng_lessons[i];
+  for (int m = 0; m < g_eng_school.lesson_count; ++m) {
+    const EngineLesson& other = g_eng_lessons[m];
+    // A lesson already moved to the subgroup carries the paired subject too.
+    if (m == i || other.class_index != cls || (other.piece_kind & 3) != 0 || other.subject != lesson.paired_subject ||
+        other.teacher != lesson.teacher)
+      continue;
+    char text[200];
+    std::snprintf(text, sizeof(text), "%s - %s / %s (%s)", class_code(cls),
+                  g_eng_subjects[lesson.subject].specific_name, g_eng_subjects[other.subject].specific_name,
+                  teacher_name(lesson.teacher));
+    or_raise_config_error("Sottogruppo parallelo a una materia che il Professore insegna già nella classe"_cp, text);
+  }
+}
+
+}  // namespace
+
 void or_resolve_paired_subjects() {
   const int count = g_eng_school.lesson_count;
   for (int i = 0; i < count; ++i) {
@@ -287,6 +310,7 @@ void or_resolve_paired_subjects() {
     for (int m = 0; m < count && !partner; ++m)
       partner = m != i && first_class[m] == cls && (g_eng_lessons[m].piece_kind & 3) == 0 && g_eng_lessons[m].subject == p;
     if (!partner) continue;
+    refuse_pair_of_one_teacher(i, cls);
     const int sub = or_create_subgroup_class(cls, s, p);
     std::snprintf(lesson.joint_code, sizeof(lesson.joint_code), "%s", g_eng_classes[cls].code);
     std::memcpy(lesson.joint_class_code, g_eng_classes[cls].code, 3);

@@ -8,9 +8,10 @@
 // partners; a derived teacher's name keeps its two-letter suffix even when
 // the teacher's name has to be cut to fit 20 characters.
 //
-// A joint lesson is refused when it is joined with its own class, or with a
-// class in which its teacher teaches its subject: no timetable could hold
-// either.
+// A joint lesson is refused when it is joined with its own class, with a
+// class in which its teacher teaches its subject, or with a lesson whose
+// laboratory or conversation partner is its teacher (or the other way
+// round): no timetable could hold any of them.
 //
 // Workload: scans over at most 9999 lessons, run once per load; the joint
 // partners are found through lessons grouped by subject and class, a
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "engine/errors.h"
+#include "engine/lesson_links.h"
 #include "engine/loader_internal.h"
 #include "engine/section_parsers.h"
 #include "engine/status_block.h"
@@ -173,6 +175,23 @@ class TeacherSubjectClasses {
 
   std::set<std::tuple<int, int, std::string>> taught_;
 };
+
+// A joint lesson and its partner are held at once, so a teacher who is the
+// laboratory or conversation partner of one and teaches the other would be
+// in two places: an error no computation removes. Checked on the partner the
+// join actually takes, not on the whole post: a join that takes only hours
+// without that partner is held like any other.
+void refuse_shared_partner_teacher(int i, int partner, char* text, std::size_t size) {
+  const EngineLesson& lesson = g_eng_lessons[i];
+  const EngineLesson& other = g_eng_lessons[partner];
+  int shared = -1;
+  if (or_lesson_has_second(partner) && other.second_teacher == lesson.teacher) shared = lesson.teacher;
+  if (or_lesson_has_second(i) && lesson.second_teacher == other.teacher) shared = other.teacher;
+  if (shared < 0 || g_eng_classes[lesson.class_index].parent >= 0) return;
+  std::snprintf(text, size, "%s - %s - %s (%s)", g_eng_classes[lesson.class_index].code, lesson.joint_code,
+                subject_name(lesson.subject), teacher_name(shared));
+  or_raise_config_error("Classe abbinata dove lo stesso Professore è compresente nella stessa materia"_cp, text);
+}
 
 }  // namespace
 
@@ -323,6 +342,7 @@ void or_link_joint_classes() {
       or_raise_config_error("Classe abbinata dove il Professore insegna già la stessa materia"_cp, text);
     }
     int partner = finder.find(i);
+    if (partner >= 0) refuse_shared_partner_teacher(i, partner, text, sizeof(text));
     if (partner >= 0) {
       std::snprintf(text, sizeof(text), "%s - %s", g_eng_classes[lesson.class_index].code, lesson.joint_code);
       add_partner(lesson, partner, "Troppe Classi insieme", text);

@@ -100,6 +100,13 @@ const MlText kSubgroupHelp = {
     "quelle di un altra. La Classe allora si scinde i due o più Sottogruppi."_cp,
     "Sie können eine Untergruppe festlegen: die Stunden des Faches liegen gleichzeitig mit denen eines anderen."_cp,
     "You can define a subgroup: the lessons of the subject take place at the same time as those of another."};
+const MlText kSubgroupOwnSubject = {
+    "Il Professore insegna già questa Materia nella Classe: il Sottogruppo deve essere parallelo alla Materia di "
+    "un ALTRO Professore."_cp,
+    "Der Lehrer unterrichtet dieses Fach bereits in der Klasse: die Untergruppe muss parallel zum Fach eines "
+    "ANDEREN Lehrers liegen."_cp,
+    "The teacher already teaches this subject in the class: the subgroup must be parallel to the subject of "
+    "ANOTHER teacher."};
 const MlText kJoinSubjectHelp = {
     "Potete modificare la Materia, oppure spostare l'Ora in compresenza. Selezionate l'Ora dove questa deve essere "
     "messa in compresenza scegliendo una delle caselle colorate di Giallo.",
@@ -157,6 +164,14 @@ std::string title_case(const std::string& text) {
 }
 
 std::string number(int n) { return std::to_string(n); }
+
+// The two subjects of a subgroup are held at once, so a teacher with both in
+// one class would be with both halves: the engine refuses such a pair.
+bool teaches_in_class(const UiTeacher& teacher, int subject, int class_index) {
+  for (int p = 0; p < int(std::min<std::uint32_t>(+teacher.post_count, kUiMaxPosts)); ++p)
+    if (teacher.posts[p].subject == subject && teacher.posts[p].class_index == class_index) return true;
+  return false;
+}
 
 int find_teacher(const std::string& name) {
   for (int t = 0; t < og_teacher_count(); ++t)
@@ -695,6 +710,12 @@ void Clacoco::OnSubgroup() {
   if (subject >= 0 && subject == post.subject) {
     message_beep(kBeepSimple);
     m_subgroup.SetCurSel(-1);
+    return;
+  }
+  if (subject >= 0 && teaches_in_class(g_ui_teachers[m_hour.teacher], subject, post.class_index)) {
+    ui_message_box(kSubgroupOwnSubject);
+    int kept = post.own.subgroup_subject;
+    m_subgroup.SetCurSel(kept >= 0 ? m_subgroup.FindStringExact(0, subject_name(kept)) : 0);
     return;
   }
   post.own.subgroup_subject = subject;

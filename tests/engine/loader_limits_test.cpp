@@ -109,6 +109,14 @@ std::string joined_classes(int n) {
 }
 
 const char* const kTeacherInJoinedClass = "Classe abbinata dove il Professore insegna già la stessa materia";
+const char* const kPartnerInJoinedClass = "Classe abbinata dove lo stesso Professore è compresente nella stessa materia";
+const char* const kPairOfOneTeacher = "Sottogruppo parallelo a una materia che il Professore insegna già nella classe";
+
+// SCI in 2A by COLOMBO with `lab` laboratory hours of RICCI, then `rest`.
+std::string lab_partner(int lab, const std::string& rest) {
+  return "GM:SCI\t\nCOLOMBO\t2A 2\t\nGM:LABSCI\tLAB:SPECIFICO\t\nRICCI\tSCI\t2A " + std::to_string(lab) +
+         "\t\nGM:SCI\t\n" + rest;
+}
 
 std::string common_rooms(int n) {
   return kMath + numbered(n, [](auto i) { return "LOC:PAL" + i + "\tGM:S" + i + "\tMAT:S\tPRMAX:2\t\n"; });
@@ -224,6 +232,25 @@ const Row kRows[] = {
     {"joint_other_teacher", "GM:MAT\t\nROSSI\t1A 2 I:2A\t\nBIANCHI\t2A 2\t\n", 0, ""},
     {"joint_other_teacher_both_ways", "GM:MAT\t\nROSSI\t1A 2 I:2A\t\nBIANCHI\t2A 2 I:1A\t\n", 0, ""},
     {"joint_teacher_other_subject", "GM:MAT\t\nROSSI\t1A 2 I:2A\t\nBIANCHI\t2A 2\t\nGM:FIS\t\nROSSI\t2A 2\t\n", 0, ""},
+    // Joined with lessons whose laboratory or conversation partner is the
+    // joined post's teacher, or the other way round; a join that takes only
+    // hours without that partner, or another partner's, is a join.
+    {"joint_teacher_lab_partner_in_joined_class", lab_partner(2, "RICCI\t2B 2 I:2A\t\n"), -2, kPartnerInJoinedClass},
+    {"joint_lab_partner_teaches_joined_class", "GM:SCI\t\nCOLOMBO\t2A 2 I:2B\t\nGM:LABSCI\tLAB:SPECIFICO\t\nRICCI\tSCI\t2A 2\t\nGM:SCI\t\nRICCI\t2B 2\t\n", -2,
+     kPartnerInJoinedClass},
+    {"joint_teacher_conversation_partner_in_joined_class",
+     "GM:ING\t\nMARINO\t1A 2\t\nGM:CONV\tCON:SPECIFICO\t\nSMITH\tING\t1A 2\t\nGM:ING\t\nSMITH\t1B 2 I:1A\t\n", -2,
+     kPartnerInJoinedClass},
+    {"joint_lab_partner_hour_not_taken", lab_partner(1, "RICCI\t2B 1 I:2A\t\n"), 0, ""},
+    {"joint_other_lab_partner", lab_partner(2, "NERI\t2B 2 I:2A\t\n"), 0, ""},
+    // One teacher with both subjects of a pair in the class, whichever is
+    // written first; the same pair with two teachers, or the teacher's
+    // second subject in another class, makes a subgroup.
+    {"pair_one_teacher", "GM:REL\t\nPAPA\t1A 1 GRUL:ALT:\t\nGM:ALT\t\nPAPA\t1A 1\t\n", -2, kPairOfOneTeacher},
+    {"pair_one_teacher_written_after", "GM:ALT\t\nPAPA\t1A 2\t\nGM:REL\t\nPAPA\t1A 2 GRUL:ALT:\t\n", -2,
+     kPairOfOneTeacher},
+    {"pair_two_teachers", "GM:REL\t\nPAPA\t1A 2 GRUL:ALT:\t\nGM:ALT\t\nLUNA\t1A 2\t\n", 0, ""},
+    {"pair_teacher_other_class", "GM:REL\t\nPAPA\t1A 2 GRUL:ALT:\t\nGM:ALT\t\nLUNA\t1A 2\t\nPAPA\t2A 2\t\n", 0, ""},
     {"joint_9_classes", joined_classes(9), 0, ""},
     {"joint_10_classes", joined_classes(10), -2, "Troppe Classi insieme A "},
     {"classes_300", many_classes(300), 0, ""}, {"classes_301", many_classes(301), -2, "Numero di classi eccessivo"},

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -47,12 +49,13 @@ inline std::set<std::string> entries(const TempDir& folder) {
 
 inline bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// The small sample school with its hand-made saved week in `school`; a
-// non-empty `from` is replaced by `to` in the description first (and must be
+// The small sample school with its hand-made saved week in `school`; each
+// `from` is replaced by its `to` in the description first (and must be
 // there).
-inline void piccola_with_saved_week(const TempDir& school, const std::string& from = "", const std::string& to = "") {
+inline void piccola_with_saved_week(const TempDir& school,
+                                    const std::vector<std::pair<std::string, std::string>>& edits) {
   std::string text = read_file(std::string(KT_SOURCE_DIR) + "/examples/piccola/scuola2.txt");
-  if (!from.empty()) {
+  for (const auto& [from, to] : edits) {
     std::size_t at = text.find(from);
     ASSERT_NE(at, std::string::npos) << from;
     text.replace(at, from.size(), to);
@@ -60,6 +63,12 @@ inline void piccola_with_saved_week(const TempDir& school, const std::string& fr
   engine_test::write_file(school.file("scuola2.txt"), text);
   engine_test::write_file(school.file("savego.txt"),
                           read_file(std::string(KT_TEST_DATA) + "/savefiles/piccola-savego.txt"));
+}
+
+// The same with one `from` replaced by `to`, or none when `from` is empty.
+inline void piccola_with_saved_week(const TempDir& school, const std::string& from = "", const std::string& to = "") {
+  if (from.empty()) return piccola_with_saved_week(school, std::vector<std::pair<std::string, std::string>>{});
+  piccola_with_saved_week(school, {{from, to}});
 }
 
 }  // namespace orario_test

@@ -300,6 +300,38 @@ TEST(LessonsByClass, TeacherSubgroupAndSeparation) {
   EXPECT_TRUE(ui.Problems().empty());
 }
 
+// A subgroup parallel to a subject the hour's own teacher teaches in the
+// class is refused with a message (the engine refuses it at load); the
+// subject of another teacher there is taken.
+TEST(LessonsByClass, SubgroupWithTheTeachersOwnSubjectIsRefused) {
+  lesson_school();
+  UiTeacher& rossi = g_ui_teachers[0];
+  rossi.posts[1] = g_ui_teachers[1].posts[0];  // MATEMATICA in 1A, 2 hours
+  rossi.posts[1].partner = -1;
+  rossi.post_count = 2;
+  TestDriver ui;
+  Clacoco page;
+  ASSERT_TRUE(page.Create(nullptr));
+  page.ShowWindow(kSwShow);
+  page.ShowHour(row_of_teacher(page, 0), 12);
+  ui.PressInNextModal(kOkButton);
+  ui.Select(page, C::kSubgroupId, "MATEMATICA");
+  bool said = false;
+  for (const auto& box : ui.boxes())
+    for (const std::string& t : box.texts) said = said || t.find("ALTRO Professore") != std::string::npos;
+  EXPECT_TRUE(said);
+  EXPECT_EQ(rossi.posts[0].own.subgroup_subject, -1);
+  EXPECT_EQ(static_cast<ComboBox*>(page.GetDlgItem(C::kSubgroupId))->GetCurSel(), 0);  // none, as before
+
+  page.ShowHour(row_of_teacher(page, 1), 12);  // BIANCHI's MATEMATICA
+  ui.Select(page, C::kSubgroupId, "FISICA");
+  int subgroups = 0;
+  for (std::uint32_t p = 0; p < g_ui_teachers[1].post_count; ++p)
+    subgroups += g_ui_teachers[1].posts[p].own.subgroup_subject == rossi.posts[0].subject;
+  EXPECT_EQ(subgroups, 1);
+  EXPECT_TRUE(ui.Problems().empty());
+}
+
 }  // namespace
 
 // The page's own additions: a new frontal hour (a teacher, then a subject),
