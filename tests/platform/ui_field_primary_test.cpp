@@ -70,21 +70,9 @@ class FieldPrimary : public ::testing::Test {
     page.changes = page.full = 0;
     ui.ClearBeeps();
   }
-  static Sel Of(const Edit& e) {
-    int a = 0, b = 0;
-    e.GetSel(a, b);
-    return {a, b};
-  }
-  // The point of a one-line field at the boundary after `prefix`.
-  Point LineAt(const std::string& prefix) {
-    return {ui.headless().metrics().TextWidth(line.GetFont(), prefix) + 2, 8};
-  }
-  // The point of a multi-line field at the boundary after `prefix` of its line `row`.
-  Point NoteAt(int row, const std::string& prefix) {
-    const TextMetrics& m = ui.headless().metrics();
-    int lh = m.LineHeight(note.GetFont());
-    return {3 + m.TextWidth(note.GetFont(), prefix), 2 + row * lh + lh / 2};
-  }
+  static Sel Of(const Edit& e) { return selection_of(e); }
+  Point LineAt(const std::string& prefix) { return line_point(ui, line, prefix); }
+  Point NoteAt(int row, const std::string& prefix) { return note_point(ui, note, row, prefix); }
   std::string Primary() { return ui.headless().GetSelectionText(); }
 
   TestDriver ui;

@@ -31,21 +31,9 @@ class FieldSelection : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(create_field_page(page, &line, &note));
   }
-  static Sel Of(const Edit& e) {
-    int a = 0, b = 0;
-    e.GetSel(a, b);
-    return {a, b};
-  }
-  // The point of a one-line field at the boundary after `prefix`.
-  Point LineAt(const std::string& prefix) {
-    return {ui.headless().metrics().TextWidth(line.GetFont(), prefix) + 2, 8};
-  }
-  // The point of a multi-line field at the boundary after `prefix` of its shown line `row`.
-  Point NoteAt(int row, const std::string& prefix) {
-    const TextMetrics& m = ui.headless().metrics();
-    int lh = m.LineHeight(note.GetFont());
-    return {3 + m.TextWidth(note.GetFont(), prefix), 2 + row * lh + lh / 2};
-  }
+  static Sel Of(const Edit& e) { return selection_of(e); }
+  Point LineAt(const std::string& prefix) { return line_point(ui, line, prefix); }
+  Point NoteAt(int row, const std::string& prefix) { return note_point(ui, note, row, prefix); }
   TestDriver ui;
   Window page;
   Edit line, note;
