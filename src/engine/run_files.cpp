@@ -517,14 +517,18 @@ bool or_settle_run_files_in(const std::string& folder, int* error, bool* dropped
   // temporaries would take them, leaving the marker a step it can no longer
   // complete.
   if (!settled || !remove_stale) return settled;
-  kt::remove_stale_temporaries(folder.empty() ? "." : folder);
+  // The desktop's save that stopped after its marker waits in the same
+  // folder for the desktop's next opening: the clean-up leaves what any
+  // marker there names, the output folders' included.
+  const std::string school = folder.empty() ? "." : folder;
+  kt::remove_stale_temporaries(school);
   for (const char* name : kOutputFolders) {
     std::string output = at(name);
     if (!kt::folder_exists(output)) continue;
-    kt::remove_stale_temporaries(output);
+    kt::remove_stale_temporaries(output, true, school);
     for (const char* sub : kReportSubFolders) {
       std::string path = output + "/" + sub;
-      if (kt::folder_exists(path)) kt::remove_stale_temporaries(path);
+      if (kt::folder_exists(path)) kt::remove_stale_temporaries(path, true, school);
     }
   }
   return settled;

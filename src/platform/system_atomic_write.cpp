@@ -20,6 +20,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -386,7 +387,11 @@ Completion complete_files_as_marked(const std::string& marker, const std::string
     bool left = false, replaced = false;
     for (const Rename& r : renames) {
       bool there = ::access(r.temporary.c_str(), F_OK) == 0;
-      if (left && !there) {
+      // A rename puts another file in the target's place: a target still
+      // the one recorded before the renames (or still missing) was never
+      // replaced, and its temporary, gone, was lost and not renamed.
+      bool lost = !there && !r.identity.empty() && file_identity(r.target) == r.identity;
+      if ((left && !there) || lost) {
         if (error) *error = ENOENT;
         return Completion::kFailed;
       }
@@ -422,7 +427,61 @@ Completion complete_files_as_marked(const std::string& marker, const std::string
   return whole && ended ? Completion::kCompleted : Completion::kNothing;
 }
 
-int remove_stale_temporaries(const std::string& folder, bool engine_too) {
+namespace {
+
+// A marker of a replacement still to complete: "<name>.kt-commit", of
+// either program, whatever its format.
+bool is_marker_name(const std::string& name) {
+  static const std::string kSuffix = ".kt-commit";
+  return name.size() > kSuffix.size() && name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) == 0;
+}
+
+// The files (device and inode, so a path spelled another way still
+// matches) that the markers in `folder` name as temporaries: every field of
+// a marker's lines that is a temporary's name, as a path below `folder`.
+// False when a marker is there but cannot be read: what it names is then
+// unknown.
+bool marked_files(const std::string& folder, std::set<std::pair<dev_t, ino_t>>* marked) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return errno == ENOENT;
+  std::vector<std::string> markers;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (is_marker_name(entry->d_name)) markers.push_back(folder + "/" + entry->d_name);
+  }
+  ::closedir(dir);
+  for (const std::string& marker : markers) {
+    struct stat info;
+    if (::lstat(marker.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    std::ifstream in(marker, std::ios::binary);
+    if (!in) return false;
+    std::string line;
+    while (std::getline(in, line)) {
+      std::size_t start = 0;
+      for (;;) {
+        std::size_t tab = line.find('\t', start);
+        std::string field = line.substr(start, tab == std::string::npos ? tab : tab - start);
+        if (temporary_owner(name_of(field)) > 0 && field.find("..") == std::string::npos &&
+            ::stat((folder + "/" + field).c_str(), &info) == 0) {
+          marked->emplace(info.st_dev, info.st_ino);
+        }
+        if (tab == std::string::npos) break;
+        start = tab + 1;
+      }
+    }
+    if (in.bad()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int remove_stale_temporaries(const std::string& folder, bool engine_too, const std::string& markers_folder) {
+  // A temporary that a marker names is the only copy of a replacement
+  // still to complete, whichever program wrote it: only that marker's own
+  // completion may take it.
+  std::set<std::pair<dev_t, ino_t>> marked;
+  if (!marked_files(folder, &marked)) return 0;
+  if (!markers_folder.empty() && markers_folder != folder && !marked_files(markers_folder, &marked)) return 0;
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return 0;
   int removed = 0;
@@ -437,6 +496,7 @@ int remove_stale_temporaries(const std::string& folder, bool engine_too) {
     std::string path = folder + "/" + name;
     struct stat info;
     if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (marked.count({info.st_dev, info.st_ino}) != 0) continue;
     if (::unlink(path.c_str()) == 0) ++removed;
   }
   ::closedir(dir);

@@ -90,7 +90,9 @@ enum class Completion { kNothing, kCompleted, kAbandoned, kFailed };
 // Finishes the replacement a marker left by a save that did not end: the
 // temporaries still there are renamed over their targets and the marker
 // removed. kNothing without a marker; kFailed (errno in *error) when a
-// rename failed or a temporary was lost, the marker kept for another try;
+// rename failed or a temporary was lost (gone while its target is still the
+// one recorded before the renames, or gone after one still there), the
+// marker kept for another try;
 // kAbandoned when a target still to replace was itself replaced since the
 // save stopped (the marker records each target's identity): the newer
 // files stay, and the marker and the temporaries go.
@@ -103,10 +105,17 @@ Completion complete_files_as_marked(const std::string& marker, const std::string
 // folder ("<name>.~<pid>-<n>" of this layer, or ".~<pid>-<n>" for a name
 // too long to take the suffix, "<name>.kt-tmp-<pid>[-<n>]" of the engine's).
 // Run after complete_files_together, which still needs the ones its marker
-// names. Returns how many were removed. Without `engine_too` the engine's
-// are left alone: a command's marker may name them, and only the engine's
-// own completion, which reads that marker first, may take them.
-int remove_stale_temporaries(const std::string& folder, bool engine_too = true);
+// names. Returns how many were removed. A temporary that a marker in
+// `folder` names ("<name>.kt-commit", the desktop's save or an engine
+// command, every field that is a temporary's name, as a path below the
+// marker's folder) is never removed: it is the only copy of a replacement
+// still to complete, which its own program completes at its next start;
+// nothing at all is removed while such a marker cannot be read. Markers in
+// `markers_folder` too (a school folder whose markers name the temporaries
+// of a folder below it). Without `engine_too` the engine's are left alone
+// even when no marker names them.
+int remove_stale_temporaries(const std::string& folder, bool engine_too = true,
+                             const std::string& markers_folder = std::string());
 
 // Replaces (or creates) `path` with `bytes`. *error receives errno on failure.
 bool write_file_atomically(const std::string& path, std::string_view bytes, int* error = nullptr);

@@ -137,13 +137,15 @@ int stop_at(kt::AtomicStep step, const std::string&) {
   return 0;
 }
 
-// args: folder, rename number. Replaces a.txt and b.txt together and dies at
-// the given rename: the temporaries' ones are 1 (the marker), 2 and 3.
+// args: folder, rename number[, marker name]. Replaces a.txt and b.txt
+// together and dies at the given rename: the temporaries' ones are 1 (the
+// marker), 2 and 3. The marker is "pair.mark" unless named.
 int stop_at_rename(const std::vector<std::string>& args) {
   g_stop_at_rename = std::stoi(args.at(1));
   kt::set_atomic_write_fault(stop_at);
   const std::string& folder = args.at(0);
-  kt::replace_files_together({{folder + "/a.txt", "new a"}, {folder + "/b.txt", "new b"}}, folder + "/pair.mark");
+  const std::string marker = args.size() > 2 ? args[2] : "pair.mark";
+  kt::replace_files_together({{folder + "/a.txt", "new a"}, {folder + "/b.txt", "new b"}}, folder + "/" + marker);
   return 0;
 }
 
@@ -281,6 +283,56 @@ TEST_F(FilesTogetherTest, StaleTemporariesOfProcessesGoneAreRemovedOthersKept) {
   EXPECT_EQ(kt::complete_files_together(at("pair.mark")), kt::Completion::kNothing);
   EXPECT_EQ(Pair(), "old a+old b");
   EXPECT_FALSE(fs::exists(root_ / "pair.mark"));
+}
+
+// A replacement killed after its marker, and an engine command's marker
+// naming temporaries in a folder below: the clean-up of processes gone
+// takes only the orphans beside them, whichever program cleans, and the
+// replacement still completes. Its temporaries lost all the same (taken by
+// hand), the completion says so and renames nothing, rather than taking
+// the old files for the new ones.
+TEST_F(FilesTogetherTest, TemporariesAMarkerNamesOutliveTheCleanUpOfProcessesGone) {
+  kt::ChildProcess child = spawn_sys_child("stop-at-rename", {root_.string(), "2", "pair.kt-commit"});
+  auto status = child.wait_for(std::chrono::seconds(20));
+  ASSERT_TRUE(status);
+  ASSERT_EQ(status->code, 42);
+  pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string dead = std::to_string(gone);
+  fs::create_directory(root_ / "out");
+  const std::string run_temporary = "out/r.txt.kt-tmp-" + dead + "-1";
+  std::ofstream(root_ / "run.kt-commit") << "KT-RUN " << dead << "\nW\t" << run_temporary << "\tout/r.txt\t0\nEND\n";
+  for (const std::string& name : {run_temporary, "out/s.txt.kt-tmp-" + dead + "-2", "c.txt.~" + dead + "-7"})
+    std::ofstream(root_ / name) << "x";
+  const std::size_t with_orphan = entries();  // a, b, their temporaries, two markers, out, the orphan
+  ASSERT_EQ(with_orphan, 8u);
+  EXPECT_EQ(kt::remove_stale_temporaries(root_.string(), false), 1);
+  EXPECT_EQ(kt::remove_stale_temporaries(root_.string()), 0);
+  EXPECT_EQ(kt::remove_stale_temporaries(at("out"), true, root_.string()), 1);
+  EXPECT_EQ(entries(), with_orphan - 1);
+  EXPECT_TRUE(fs::exists(root_ / run_temporary));
+  EXPECT_FALSE(fs::exists(root_ / ("out/s.txt.kt-tmp-" + dead + "-2")));
+  EXPECT_EQ(kt::complete_files_together(at("pair.kt-commit")), kt::Completion::kCompleted);
+  EXPECT_EQ(Pair(), "new a+new b");
+  // Once its marker is gone, a temporary is an orphan like any other.
+  fs::remove(root_ / "run.kt-commit");
+  EXPECT_EQ(kt::remove_stale_temporaries(at("out"), true, root_.string()), 1);
+
+  std::ofstream(root_ / "a.txt") << "old a";
+  std::ofstream(root_ / "b.txt") << "old b";
+  child = spawn_sys_child("stop-at-rename", {root_.string(), "2", "pair.kt-commit"});
+  status = child.wait_for(std::chrono::seconds(20));
+  ASSERT_TRUE(status);
+  ASSERT_EQ(status->code, 42);
+  for (const auto& e : fs::directory_iterator(root_))
+    if (e.path().filename().string().find(".~") != std::string::npos) fs::remove(e.path());
+  int error = 0;
+  EXPECT_EQ(kt::complete_files_together(at("pair.kt-commit"), &error), kt::Completion::kFailed);
+  EXPECT_EQ(error, ENOENT);
+  EXPECT_EQ(Pair(), "old a+old b");
+  EXPECT_TRUE(fs::exists(root_ / "pair.kt-commit"));
 }
 
 TEST_F(FilesTogetherTest, AMarkerWhoseTemporaryIsLostIsKeptAndRenamesNothing) {

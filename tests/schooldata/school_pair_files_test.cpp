@@ -3,9 +3,9 @@
 // step changes neither file, leaves no temporary and tells which file and
 // why in the user's language, for every kind of write failure; a pair of
 // files from two saves is told when read; a save killed halfway is completed
-// silently at the next reading, and one that cannot be completed refuses
-// the school once with its reason, never the school's "not loaded" note,
-// until the marker goes; a school refused for a bad file is told once per
+// silently at the next reading, and one that cannot be completed (a
+// temporary lost, or all of them) refuses the school once with its reason,
+// never the school's "not loaded" note, until the marker goes; a school refused for a bad file is told once per
 // folder with the note that nothing will be saved over it.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -231,6 +231,23 @@ TEST_F(PairFiles, ASaveThatCannotBeCompletedRefusesTheSchoolOnceWithItsReason) {
   EXPECT_TRUE(og_school_loaded());
   EXPECT_EQ(Files(), before);
   EXPECT_EQ(Entries().size(), left.size() - 2);
+}
+
+// Killed before any rename, the save's temporaries all lost since: the
+// files are still the ones from before the save, so nothing was renamed and
+// the save is not taken as done; the school is refused with the reason.
+TEST_F(PairFiles, ASaveWhoseTemporariesAreAllLostIsNotTakenAsDone) {
+  const std::string before = Files();
+  ASSERT_NO_FATAL_FAILURE(SaveKilledAt("scuola1.txt"));
+  for (const std::string& name : Entries())
+    if (name.find(".~") != std::string::npos) fs::remove(fs::path(dir_) / name);
+  std::string why;
+  EXPECT_FALSE(og_settle_school_folder(&why));
+  EXPECT_NE(why.find("(un file temporaneo del salvataggio manca)"), std::string::npos) << why;
+  EXPECT_TRUE(Entries().count("scuola.kt-commit")) << "the marker stays";
+  EXPECT_EQ(Files(), before);
+  fs::remove(fs::path(dir_) / "scuola.kt-commit");
+  EXPECT_TRUE(og_settle_school_folder(&why));
 }
 
 TEST_F(PairFiles, ARefusedSchoolIsToldOncePerFolderWithItsNote) {
