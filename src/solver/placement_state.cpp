@@ -536,7 +536,9 @@ int list_conflict(int lesson, int partner = -1) {
 // (placed at slot): a grid may lag behind the placement, so y must sit at
 // slot and be listed there, which makes it one of the lessons the slot-list
 // walk would test.
-bool grid_clash(int x, int y, int slot, int a, int b) {
+// Inlined with its caller into the swap's test: it runs a few times for each
+// of the many candidate swaps, and the calls cost as much as its tests.
+[[gnu::always_inline]] inline bool grid_clash(int x, int y, int slot, int a, int b) {
   if (y == kGridFree || y >= g_eng_school.lesson_count || y >= kMaxLessons || y == a || y == b) return false;
   if (!lesson_placed(y) || lesson_slot(y) != slot || pair_conflict(x, y) == kNoConflict) return false;
   const SlotLessonList& list = g_slot_lessons[slot];
@@ -553,13 +555,14 @@ bool grid_clash(int x, int y, int slot, int a, int b) {
 
 // A clash of lesson x at its (new) slot with the lesson its teachers' or its
 // class's grid holds there; false says nothing.
-bool clash_from_grids(int x, int a, int b) {
+[[gnu::always_inline]] inline bool clash_from_grids(int x, int a, int b) {
   const EngineLesson& l = g_eng_lessons[x];
   int slot = lesson_slot(x);
-  for (int t : {l.teacher.get(), second_teacher_of(x)})
-    if (t >= 0 && t < g_eng_school.teacher_count && t < kMaxTeachers &&
-        grid_clash(x, g_eng_teachers[t].lesson_per_slot[slot], slot, a, b))
-      return true;
+  auto teacher_clash = [&](int t) {
+    return t >= 0 && t < g_eng_school.teacher_count && t < kMaxTeachers &&
+           grid_clash(x, g_eng_teachers[t].lesson_per_slot[slot], slot, a, b);
+  };
+  if (teacher_clash(l.teacher) || teacher_clash(second_teacher_of(x))) return true;
   return l.class_index >= 0 && l.class_index < g_eng_school.class_count && l.class_index < kMaxClasses &&
          grid_clash(x, g_eng_classes[l.class_index].week_grid[l.day][l.hour], slot, a, b);
 }
