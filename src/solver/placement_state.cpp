@@ -459,7 +459,7 @@ const SlotCounts* slot_counts(int slot, const ClashKey* keys, int key_count) {
 // else by a scan. The copy's entries past its count are kUnusedEntry, so the
 // scan runs over the whole fixed array, which the compiler does a vector at
 // a time.
-std::uint32_t times_listed(const SlotCounts& c, int slot, int l) {
+[[gnu::always_inline]] inline std::uint32_t times_listed(const SlotCounts& c, int slot, int l) {
   std::uint32_t listed = g_times_listed[l];
   std::uint32_t answer = 0;
   const SlotLessonList& hinted = g_slot_lessons[g_listed_slot[l]];
@@ -481,8 +481,10 @@ std::uint32_t times_listed(const SlotCounts& c, int slot, int l) {
 }
 
 // The walk's answer from the counts where they give it: true with the code
-// in `code`; false when only the walk can tell.
-bool conflict_from_counts(int lesson, int partner, const ClashKey* keys, int key_count, int& code) {
+// in `code`; false when only the walk can tell. Inlined, with its look-ups,
+// into each test of a swap: nearly every swap the grids let through reaches
+// it twice.
+[[gnu::always_inline]] inline bool conflict_from_counts(int lesson, int partner, const ClashKey* keys, int key_count, int& code) {
   if (lesson >= key_count) return false;
   const ClashKey& x = keys[lesson];
   if (!in_table(x.class_index, kMaxClasses) || x.room >= kMaxRooms || x.teacher >= kMaxTeachers ||
