@@ -249,6 +249,18 @@ void replace_entry(SlotLessonList& list, int old_lesson, int new_lesson, std::in
   or_raise_critical_error("SW", old_lesson, kSourceSybil, 150);
 }
 
+// The two entries the last swap of two lessons wrote, where each took the
+// other's only entry, with the lists' stamps after it: while neither list
+// was written since, taking the swap back writes those two entries back
+// rather than restoring both lists from their backups.
+struct SwapWrites {
+  int a = -1, b = -1;
+  int slot_a = 0, slot_b = 0;
+  std::uint32_t at_a = 0, at_b = 0;
+  std::uint64_t stamp_a = 0, stamp_b = 0;
+};
+SwapWrites g_swap_writes;
+
 // a's entry in its old slot's list takes b and b's in its old slot's takes a
 // (b's new slot is a's old one). Both entries are found before either is
 // written: once the first is, b is listed twice.
@@ -256,6 +268,27 @@ void replace_pair(int a, int b, int slot_a, int slot_b) {
   std::int64_t at_a = sole_entry(slot_a, a), at_b = sole_entry(slot_b, b);
   replace_entry(g_slot_lessons[slot_a], a, b, at_a);
   replace_entry(g_slot_lessons[slot_b], b, a, at_b);
+  if (at_a >= 0 && at_b >= 0)
+    g_swap_writes = {a, b, slot_a, slot_b, static_cast<std::uint32_t>(at_a), static_cast<std::uint32_t>(at_b),
+                     g_slot_list_stamp[slot_a], g_slot_list_stamp[slot_b]};
+  else
+    g_swap_writes = {};
+}
+
+// Takes back the swap replace_pair(a, b, slot_a, slot_b) made, when its two
+// writes are the lists' last ones; false when the lists must be restored.
+// The lists, their tallies and their logs end as the restores leave them.
+bool unwrite_pair(int a, int b, int slot_a, int slot_b) {
+  SwapWrites w = g_swap_writes;
+  g_swap_writes = {};
+  if (w.a != a || w.b != b || w.slot_a != slot_a || w.slot_b != slot_b || g_slot_list_stamp[slot_a] != w.stamp_a ||
+      g_slot_list_stamp[slot_b] != w.stamp_b)
+    return false;
+  put_entry(g_slot_lessons[slot_a], w.at_a, a);
+  put_entry(g_slot_lessons[slot_b], w.at_b, b);
+  g_list_writes[slot_a].since_backup.n = 0;
+  g_list_writes[slot_b].since_backup.n = 0;
+  return true;
 }
 
 void insert_entry(SlotLessonList& list, int lesson) {
@@ -701,6 +734,7 @@ void or_undo_swap_lessons(int a, int b) {
   if (pa == pb) return;
   set_lesson_place(a, pb);
   set_lesson_place(b, pa);
+  if (unwrite_pair(a, b, lesson_slot(a), lesson_slot(b))) return;
   restore_list(lesson_slot(a));
   restore_list(lesson_slot(b));
 }
