@@ -224,12 +224,17 @@ void rebuild_class_cells(int c, const int* slots, int slot_count, GridScratch& u
 void or_move_lesson_grids(const int* lessons, const std::uint16_t* old_places, int n, GridScratch& undo) {
   undo.clear();
   if (n > 4) n = 4;
+  // Each lesson's class and whether it has joint lessons, read once.
+  int class_of[4];
+  bool joint[4];
+  for (int i = 0; i < n; ++i) {
+    class_of[i] = g_eng_lessons[lessons[i]].class_index;
+    joint[i] = g_eng_lessons[lessons[i]].joint_count > 0;
+  }
   bool rebuild_class[4] = {};
-  for (int i = 0; i < n && i < 4; ++i)
-    for (int j = 0; j < n && j < 4; ++j)
-      if (g_eng_lessons[lessons[j]].joint_count > 0 &&
-          g_eng_lessons[lessons[j]].class_index == g_eng_lessons[lessons[i]].class_index)
-        rebuild_class[i] = true;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j)
+      if (joint[j] && class_of[j] == class_of[i]) rebuild_class[i] = true;
   for (int i = 0; i < n; ++i) {  // leave the old cells
     int l = lessons[i];
     int old_slot = place_slot(old_places[i]);
@@ -259,15 +264,16 @@ void or_move_lesson_grids(const int* lessons, const std::uint16_t* old_places, i
   // grid keeps the lowest-numbered: only the cells the class's moved lessons
   // left or took can change, and those are made again as the rebuild makes
   // them.
-  for (int i = 0; i < n && i < 4; ++i) {
-    int c = g_eng_lessons[lessons[i]].class_index;
+  for (int i = 0; i < n; ++i) {
+    if (!rebuild_class[i]) continue;
+    int c = class_of[i];
     bool done = false;
-    for (int j = 0; j < i; ++j) done |= g_eng_lessons[lessons[j]].class_index == c;
-    if (!rebuild_class[i] || done) continue;
+    for (int j = 0; j < i; ++j) done |= class_of[j] == c;
+    if (done) continue;
     int slots[8];
     int slot_count = 0;
-    for (int j = i; j < n && j < 4; ++j) {
-      if (g_eng_lessons[lessons[j]].class_index != c) continue;
+    for (int j = i; j < n; ++j) {
+      if (class_of[j] != c) continue;
       slots[slot_count++] = place_slot(old_places[j]);
       if (lesson_placed(lessons[j])) slots[slot_count++] = lesson_slot(lessons[j]);
     }
