@@ -98,9 +98,7 @@ bool try_pair(Measure m, int a, int b, Before before) {
   std::uint16_t old_places[2] = {lesson_place(a), lesson_place(b)};
   if (or_swap_lessons(a, b) != kNoConflict) return false;
   static GridScratch scratch;
-  scratch.clear();
-  scratch.save_lessons(pair, 2);
-  or_move_lesson_grids(pair, old_places, 2);
+  or_move_lesson_grids(pair, old_places, 2, scratch);
   or_penalty_cache_open2(a, b);
   std::int64_t after = or_price_teachers_once(pair, 2) + or_price_class(a, 0);
   std::int64_t delta = after - (teachers_before + class_before + bonus);
@@ -280,9 +278,7 @@ bool try_colleague_rotation(const int* four) {
   std::uint16_t old_places[4];
   if (!rotate_four(four, old_places)) return false;
   static GridScratch scratch;
-  scratch.clear();
-  scratch.save_lessons(four, 4);
-  or_move_lesson_grids(four, old_places, 4);
+  or_move_lesson_grids(four, old_places, 4, scratch);
   or_penalty_cache_open2(a, b);
   std::int64_t after = or_price_teachers_once(pair, 2) + or_price_class(a, 0) + (other ? or_price_class(b, 1) : 0);
   std::int64_t delta = after - (teachers_before + class_before + bonus);

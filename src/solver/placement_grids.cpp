@@ -162,12 +162,6 @@ void rebuild_one_class(int class_index, bool real_teachers_only) {
   }
 }
 
-bool among(int slot, const int* slots, int slot_count) {
-  for (int i = 0; i < slot_count; ++i)
-    if (slots[i] == slot) return true;
-  return false;
-}
-
 }  // namespace
 
 void or_rebuild_class_grid(int class_index) { rebuild_one_class(class_index, false); }
@@ -179,17 +173,26 @@ void or_rebuild_class_grid(int class_index) { rebuild_one_class(class_index, fal
 void or_rebuild_class_grid_cells(int class_index, const int* slots, int slot_count) {
   if (class_index < 0 || class_index >= class_count_checked()) return;
   EngineClass& c = g_eng_classes[class_index];
+  // The slots as bits of a week mask, so that each of the class's lessons
+  // is tested with one look-up rather than a walk of the slots.
+  std::uint64_t taken[2] = {0, 0};
   for (int i = 0; i < slot_count; ++i) {
     int slot = slots[i];
     if (slot < 0 || slot >= kWeekSlots) continue;
     c.week_grid[slot / kHoursPerDay][slot % kHoursPerDay] = kGridFree;
     c.teacher_grid[slot] = kGridFree;
+    taken[slot >> 6] |= std::uint64_t{1} << (slot & 63);
   }
   ensure_lesson_index();
   for (int i = g_index.class_start[class_index]; i < g_index.class_start[class_index + 1]; ++i) {
     int l = g_index.class_lessons[i];
-    if (lesson_placed(l) && (!slot_valid(l) || among(lesson_slot(l), slots, slot_count)))
-      enter_class_lesson(l, false);
+    if (!lesson_placed(l)) continue;
+    if (!slot_valid(l)) {
+      enter_class_lesson(l, false);  // refused there
+      continue;
+    }
+    int slot = lesson_slot(l);
+    if ((taken[slot >> 6] >> (slot & 63)) & 1) enter_class_lesson(l, false);
   }
 }
 

@@ -249,6 +249,18 @@ void replace_entry(SlotLessonList& list, int old_lesson, int new_lesson, std::in
   or_raise_critical_error("SW", old_lesson, kSourceSybil, 150);
 }
 
+// The two entries the last swap of two lessons wrote, where each took the
+// other's only entry, with the lists' stamps after it: while neither list
+// was written since, taking the swap back writes those two entries back
+// rather than restoring both lists from their backups.
+struct SwapWrites {
+  int a = -1, b = -1;
+  int slot_a = 0, slot_b = 0;
+  std::uint32_t at_a = 0, at_b = 0;
+  std::uint64_t stamp_a = 0, stamp_b = 0;
+};
+SwapWrites g_swap_writes;
+
 // a's entry in its old slot's list takes b and b's in its old slot's takes a
 // (b's new slot is a's old one). Both entries are found before either is
 // written: once the first is, b is listed twice.
@@ -256,6 +268,27 @@ void replace_pair(int a, int b, int slot_a, int slot_b) {
   std::int64_t at_a = sole_entry(slot_a, a), at_b = sole_entry(slot_b, b);
   replace_entry(g_slot_lessons[slot_a], a, b, at_a);
   replace_entry(g_slot_lessons[slot_b], b, a, at_b);
+  if (at_a >= 0 && at_b >= 0)
+    g_swap_writes = {a, b, slot_a, slot_b, static_cast<std::uint32_t>(at_a), static_cast<std::uint32_t>(at_b),
+                     g_slot_list_stamp[slot_a], g_slot_list_stamp[slot_b]};
+  else
+    g_swap_writes = {};
+}
+
+// Takes back the swap replace_pair(a, b, slot_a, slot_b) made, when its two
+// writes are the lists' last ones; false when the lists must be restored.
+// The lists, their tallies and their logs end as the restores leave them.
+bool unwrite_pair(int a, int b, int slot_a, int slot_b) {
+  SwapWrites w = g_swap_writes;
+  g_swap_writes = {};
+  if (w.a != a || w.b != b || w.slot_a != slot_a || w.slot_b != slot_b || g_slot_list_stamp[slot_a] != w.stamp_a ||
+      g_slot_list_stamp[slot_b] != w.stamp_b)
+    return false;
+  put_entry(g_slot_lessons[slot_a], w.at_a, a);
+  put_entry(g_slot_lessons[slot_b], w.at_b, b);
+  g_list_writes[slot_a].since_backup.n = 0;
+  g_list_writes[slot_b].since_backup.n = 0;
+  return true;
 }
 
 void insert_entry(SlotLessonList& list, int lesson) {
@@ -459,7 +492,7 @@ const SlotCounts* slot_counts(int slot, const ClashKey* keys, int key_count) {
 // else by a scan. The copy's entries past its count are kUnusedEntry, so the
 // scan runs over the whole fixed array, which the compiler does a vector at
 // a time.
-std::uint32_t times_listed(const SlotCounts& c, int slot, int l) {
+[[gnu::always_inline]] inline std::uint32_t times_listed(const SlotCounts& c, int slot, int l) {
   std::uint32_t listed = g_times_listed[l];
   std::uint32_t answer = 0;
   const SlotLessonList& hinted = g_slot_lessons[g_listed_slot[l]];
@@ -481,8 +514,10 @@ std::uint32_t times_listed(const SlotCounts& c, int slot, int l) {
 }
 
 // The walk's answer from the counts where they give it: true with the code
-// in `code`; false when only the walk can tell.
-bool conflict_from_counts(int lesson, int partner, const ClashKey* keys, int key_count, int& code) {
+// in `code`; false when only the walk can tell. Inlined, with its look-ups,
+// into each test of a swap: nearly every swap the grids let through reaches
+// it twice.
+[[gnu::always_inline]] inline bool conflict_from_counts(int lesson, int partner, const ClashKey* keys, int key_count, int& code) {
   if (lesson >= key_count) return false;
   const ClashKey& x = keys[lesson];
   if (!in_table(x.class_index, kMaxClasses) || x.room >= kMaxRooms || x.teacher >= kMaxTeachers ||
@@ -536,7 +571,9 @@ int list_conflict(int lesson, int partner = -1) {
 // (placed at slot): a grid may lag behind the placement, so y must sit at
 // slot and be listed there, which makes it one of the lessons the slot-list
 // walk would test.
-bool grid_clash(int x, int y, int slot, int a, int b) {
+// Inlined with its caller into the swap's test: it runs a few times for each
+// of the many candidate swaps, and the calls cost as much as its tests.
+[[gnu::always_inline]] inline bool grid_clash(int x, int y, int slot, int a, int b) {
   if (y == kGridFree || y >= g_eng_school.lesson_count || y >= kMaxLessons || y == a || y == b) return false;
   if (!lesson_placed(y) || lesson_slot(y) != slot || pair_conflict(x, y) == kNoConflict) return false;
   const SlotLessonList& list = g_slot_lessons[slot];
@@ -553,13 +590,14 @@ bool grid_clash(int x, int y, int slot, int a, int b) {
 
 // A clash of lesson x at its (new) slot with the lesson its teachers' or its
 // class's grid holds there; false says nothing.
-bool clash_from_grids(int x, int a, int b) {
+[[gnu::always_inline]] inline bool clash_from_grids(int x, int a, int b) {
   const EngineLesson& l = g_eng_lessons[x];
   int slot = lesson_slot(x);
-  for (int t : {l.teacher.get(), second_teacher_of(x)})
-    if (t >= 0 && t < g_eng_school.teacher_count && t < kMaxTeachers &&
-        grid_clash(x, g_eng_teachers[t].lesson_per_slot[slot], slot, a, b))
-      return true;
+  auto teacher_clash = [&](int t) {
+    return t >= 0 && t < g_eng_school.teacher_count && t < kMaxTeachers &&
+           grid_clash(x, g_eng_teachers[t].lesson_per_slot[slot], slot, a, b);
+  };
+  if (teacher_clash(l.teacher) || teacher_clash(second_teacher_of(x))) return true;
   return l.class_index >= 0 && l.class_index < g_eng_school.class_count && l.class_index < kMaxClasses &&
          grid_clash(x, g_eng_classes[l.class_index].week_grid[l.day][l.hour], slot, a, b);
 }
@@ -696,6 +734,7 @@ void or_undo_swap_lessons(int a, int b) {
   if (pa == pb) return;
   set_lesson_place(a, pb);
   set_lesson_place(b, pa);
+  if (unwrite_pair(a, b, lesson_slot(a), lesson_slot(b))) return;
   restore_list(lesson_slot(a));
   restore_list(lesson_slot(b));
 }

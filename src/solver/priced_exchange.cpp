@@ -181,58 +181,31 @@ LessonPrice or_price_lesson(int a) {
   return p;
 }
 
-void GridScratch::save_class(int c) {
-  if (!class_ok(c) || class_count >= kClasses) return;
-  for (int i = 0; i < class_count; ++i)
-    if (class_index[i] == c) return;
-  class_index[class_count] = c;
-  std::memcpy(class_week[class_count], g_eng_classes[c].week_grid, sizeof class_week[0]);
-  std::memcpy(class_teacher[class_count], g_eng_classes[c].teacher_grid, sizeof class_teacher[0]);
-  ++class_count;
-}
-
-void GridScratch::save_teacher(int t) {
-  if (!teacher_ok(t) || teacher_count >= kTeachers) return;
-  for (int i = 0; i < teacher_count; ++i)
-    if (teacher_index[i] == t) return;
-  teacher_index[teacher_count] = t;
-  std::memcpy(teacher_class[teacher_count], g_eng_teachers[t].class_per_slot, sizeof teacher_class[0]);
-  std::memcpy(teacher_lesson[teacher_count], g_eng_teachers[t].lesson_per_slot, sizeof teacher_lesson[0]);
-  ++teacher_count;
-}
-
-void GridScratch::save_lessons(const int* lessons, int n) {
-  for (int i = 0; i < n; ++i) save_class(g_eng_lessons[lessons[i]].class_index);
-  for (int i = 0; i < n; ++i) {
-    save_teacher(g_eng_lessons[lessons[i]].teacher);
-    save_teacher(second_of(lessons[i]));
-  }
-}
-
-void GridScratch::restore() const {
-  for (int i = 0; i < class_count; ++i) {
-    std::memcpy(g_eng_classes[class_index[i]].week_grid, class_week[i], sizeof class_week[0]);
-    std::memcpy(g_eng_classes[class_index[i]].teacher_grid, class_teacher[i], sizeof class_teacher[0]);
-  }
-  for (int i = 0; i < teacher_count; ++i) {
-    std::memcpy(g_eng_teachers[teacher_index[i]].class_per_slot, teacher_class[i], sizeof teacher_class[0]);
-    std::memcpy(g_eng_teachers[teacher_index[i]].lesson_per_slot, teacher_lesson[i], sizeof teacher_lesson[0]);
-  }
-}
-
 namespace {
 
 int place_slot(std::uint16_t place) { return (place & 0xFF) * kHoursPerDay + (place >> 8); }
 
-void set_teacher_cell(int t, int slot, std::uint16_t cls, std::uint16_t lesson) {
+void set_teacher_cell(int t, int slot, std::uint16_t cls, std::uint16_t lesson, GridScratch& undo) {
   if (!teacher_ok(t) || slot < 0 || slot >= kWeekSlots) return;
-  g_eng_teachers[t].class_per_slot[slot] = cls;
-  g_eng_teachers[t].lesson_per_slot[slot] = lesson;
+  undo.write(g_eng_teachers[t].class_per_slot[slot], cls);
+  undo.write(g_eng_teachers[t].lesson_per_slot[slot], lesson);
+}
+
+void set_class_cell(int c, int slot, std::uint16_t lesson, std::uint16_t teacher, GridScratch& undo) {
+  undo.write(g_eng_classes[c].week_grid[slot / kHoursPerDay][slot % kHoursPerDay], lesson);
+  undo.write(g_eng_classes[c].teacher_grid[slot], teacher);
 }
 
 // The cells of class c at the given slots made again; with the clash
 // cross-check on, the whole grid is made again after them and compared.
-void rebuild_class_cells(int c, const int* slots, int slot_count) {
+void rebuild_class_cells(int c, const int* slots, int slot_count, GridScratch& undo) {
+  if (!class_ok(c)) return;
+  for (int i = 0; i < slot_count; ++i) {
+    int slot = slots[i];
+    if (slot < 0 || slot >= kWeekSlots) continue;
+    undo.keep(g_eng_classes[c].week_grid[slot / kHoursPerDay][slot % kHoursPerDay]);
+    undo.keep(g_eng_classes[c].teacher_grid[slot]);
+  }
   or_rebuild_class_grid_cells(c, slots, slot_count);
   if (!or_clash_cross_check_on()) [[likely]]
     return;
@@ -248,13 +221,20 @@ void rebuild_class_cells(int c, const int* slots, int slot_count) {
 
 }  // namespace
 
-void or_move_lesson_grids(const int* lessons, const std::uint16_t* old_places, int n) {
+void or_move_lesson_grids(const int* lessons, const std::uint16_t* old_places, int n, GridScratch& undo) {
+  undo.clear();
+  if (n > 4) n = 4;
+  // Each lesson's class and whether it has joint lessons, read once.
+  int class_of[4];
+  bool joint[4];
+  for (int i = 0; i < n; ++i) {
+    class_of[i] = g_eng_lessons[lessons[i]].class_index;
+    joint[i] = g_eng_lessons[lessons[i]].joint_count > 0;
+  }
   bool rebuild_class[4] = {};
-  for (int i = 0; i < n && i < 4; ++i)
-    for (int j = 0; j < n && j < 4; ++j)
-      if (g_eng_lessons[lessons[j]].joint_count > 0 &&
-          g_eng_lessons[lessons[j]].class_index == g_eng_lessons[lessons[i]].class_index)
-        rebuild_class[i] = true;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j)
+      if (joint[j] && class_of[j] == class_of[i]) rebuild_class[i] = true;
   for (int i = 0; i < n; ++i) {  // leave the old cells
     int l = lessons[i];
     int old_slot = place_slot(old_places[i]);
@@ -262,11 +242,10 @@ void or_move_lesson_grids(const int* lessons, const std::uint16_t* old_places, i
     int teachers[2] = {g_eng_lessons[l].teacher, second_of(l)};
     for (int t : teachers)
       if (teacher_ok(t) && g_eng_teachers[t].lesson_per_slot[old_slot] == l)
-        set_teacher_cell(t, old_slot, kGridFree, kGridFree);
+        set_teacher_cell(t, old_slot, kGridFree, kGridFree, undo);
     int c = g_eng_lessons[l].class_index;
     if (!rebuild_class[i] && class_ok(c) && g_eng_classes[c].week_grid[old_slot / kHoursPerDay][old_slot % kHoursPerDay] == l) {
-      g_eng_classes[c].week_grid[old_slot / kHoursPerDay][old_slot % kHoursPerDay] = kGridFree;
-      g_eng_classes[c].teacher_grid[old_slot] = kGridFree;
+      set_class_cell(c, old_slot, kGridFree, kGridFree, undo);
     }
   }
   for (int i = 0; i < n; ++i) {  // take the new ones
@@ -275,31 +254,36 @@ void or_move_lesson_grids(const int* lessons, const std::uint16_t* old_places, i
     int slot = lesson_slot(l);
     const EngineLesson& x = g_eng_lessons[l];
     std::uint16_t cls = static_cast<std::uint16_t>(x.class_index & 0xFFFF);
-    set_teacher_cell(x.teacher, slot, cls, static_cast<std::uint16_t>(l));
-    set_teacher_cell(second_of(l), slot, cls, static_cast<std::uint16_t>(l));
+    set_teacher_cell(x.teacher, slot, cls, static_cast<std::uint16_t>(l), undo);
+    set_teacher_cell(second_of(l), slot, cls, static_cast<std::uint16_t>(l), undo);
     if (!rebuild_class[i] && class_ok(x.class_index)) {
-      g_eng_classes[x.class_index].week_grid[slot / kHoursPerDay][slot % kHoursPerDay] = static_cast<std::uint16_t>(l);
-      g_eng_classes[x.class_index].teacher_grid[slot] = static_cast<std::uint16_t>(x.teacher & 0xFFFF);
+      set_class_cell(x.class_index, slot, static_cast<std::uint16_t>(l), static_cast<std::uint16_t>(x.teacher & 0xFFFF), undo);
     }
   }
   // A class with joint lessons may hold two of them in one cell, and its
   // grid keeps the lowest-numbered: only the cells the class's moved lessons
   // left or took can change, and those are made again as the rebuild makes
   // them.
-  for (int i = 0; i < n && i < 4; ++i) {
-    int c = g_eng_lessons[lessons[i]].class_index;
+  for (int i = 0; i < n; ++i) {
+    if (!rebuild_class[i]) continue;
+    int c = class_of[i];
     bool done = false;
-    for (int j = 0; j < i; ++j) done |= g_eng_lessons[lessons[j]].class_index == c;
-    if (!rebuild_class[i] || done) continue;
+    for (int j = 0; j < i; ++j) done |= class_of[j] == c;
+    if (done) continue;
     int slots[8];
     int slot_count = 0;
-    for (int j = i; j < n && j < 4; ++j) {
-      if (g_eng_lessons[lessons[j]].class_index != c) continue;
+    for (int j = i; j < n; ++j) {
+      if (class_of[j] != c) continue;
       slots[slot_count++] = place_slot(old_places[j]);
       if (lesson_placed(lessons[j])) slots[slot_count++] = lesson_slot(lessons[j]);
     }
-    rebuild_class_cells(c, slots, slot_count);
+    rebuild_class_cells(c, slots, slot_count, undo);
   }
+}
+
+void or_move_lesson_grids(const int* lessons, const std::uint16_t* old_places, int n) {
+  GridScratch unused;
+  or_move_lesson_grids(lessons, old_places, n, unused);
 }
 
 bool or_class_has_gap(int c) {
@@ -353,9 +337,7 @@ int or_try_pair_exchange(int a, int b, int a2, int b2, bool with_bonus, bool kee
   const std::uint16_t old_places[4] = {lesson_place(a), lesson_place(b), lesson_place(a2), lesson_place(b2)};
   if (or_swap_lesson_pairs(a, b, a2, b2) != kNoConflict) return 0;
   static GridScratch scratch;
-  scratch.clear();
-  scratch.save_lessons(l, 4);
-  or_move_lesson_grids(l, old_places, 4);
+  or_move_lesson_grids(l, old_places, 4, scratch);
   if (any_gap(l)) {
     or_undo_swap_lesson_pairs(a, b, a2, b2);
     scratch.restore();
@@ -395,10 +377,8 @@ ExchangeOutcome or_priced_exchange(int a, int b, LessonPrice& a_price, bool pric
   const std::uint16_t old_places[2] = {lesson_place(a), lesson_place(b)};
   or_swap_tested_lessons(a, b);
   static GridScratch scratch;
-  scratch.clear();
   const int lessons[2] = {a, b};
-  scratch.save_lessons(lessons, 2);
-  or_move_lesson_grids(lessons, old_places, 2);
+  or_move_lesson_grids(lessons, old_places, 2, scratch);
   if (keep_class_days && class_b != class_a && (or_class_has_gap(class_a) || or_class_has_gap(class_b))) {
     or_undo_swap_lessons(a, b);
     scratch.restore();

@@ -95,26 +95,30 @@ ExchangeOutcome or_priced_exchange(int a, int b, LessonPrice& a_price, bool pric
 // zero unless keep_even. Answers 1 when kept, with the price in `delta`.
 int or_try_pair_exchange(int a, int b, int a2, int b2, bool with_bonus, bool keep_even, std::int64_t& delta);
 
-// Grid copies of the teachers and classes a move touches, so that a refused
-// move puts the grids back by copying instead of rebuilding.
+// The grid cells a move wrote, each with the value it held before, so that a
+// refused move puts the grids back by writing those values again (last
+// written first) instead of copying or rebuilding whole grids.
 struct GridScratch {
-  static constexpr int kClasses = 4;
-  static constexpr int kTeachers = 8;
-  int class_index[kClasses];
-  std::uint16_t class_week[kClasses][kWeekSlots];
-  std::uint16_t class_teacher[kClasses][kWeekSlots];
-  int class_count = 0;
-  int teacher_index[kTeachers];
-  std::uint16_t teacher_class[kTeachers][kWeekSlots];
-  std::uint16_t teacher_lesson[kTeachers][kWeekSlots];
-  int teacher_count = 0;
+  // Each of at most four lessons writes at most six cells where it leaves
+  // and six where it arrives; a class whose cells are made again writes two
+  // cells at each of at most eight slots.
+  static constexpr int kCells = 4 * 12 + 2 * 8;
+  struct Cell {
+    std::uint16_t* at;
+    std::uint16_t was;
+  };
+  Cell cell[kCells];
+  int cell_count = 0;
 
-  void clear() { class_count = teacher_count = 0; }
-  void save_class(int c);
-  void save_teacher(int t);
-  // Saves the classes and teachers of the lessons (teacher and second teacher).
-  void save_lessons(const int* lessons, int n);
-  void restore() const;
+  void clear() { cell_count = 0; }
+  void write(std::uint16_t& at, std::uint16_t value) {
+    cell[cell_count++] = {&at, at};
+    at = value;
+  }
+  void keep(std::uint16_t& at) { cell[cell_count++] = {&at, at}; }
+  void restore() const {
+    for (int i = cell_count; i-- > 0;) *cell[i].at = cell[i].was;
+  }
 };
 
 // What a rebuild of the grids of the lessons' classes and teacher pairs
@@ -122,7 +126,10 @@ struct GridScratch {
 // placements): only their cells change. In a class whose moved lesson has
 // joint lessons, whose cells two lessons may share, the cells its moved
 // lessons left and took are made again as a rebuild makes them. At most
-// four lessons.
+// four lessons (more are not moved). Every cell written is noted in `undo`
+// (cleared first), whose restore() takes the move back.
+void or_move_lesson_grids(const int* lessons, const std::uint16_t* old_places, int n, GridScratch& undo);
+// The same for a move that is not taken back.
 void or_move_lesson_grids(const int* lessons, const std::uint16_t* old_places, int n);
 
 // True when class c has a free hour before a later busy hour of a day.

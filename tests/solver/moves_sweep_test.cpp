@@ -193,6 +193,52 @@ TEST(MovesSweep, JointPairsMoveWholeAndOnlyForTheBetter) {
   EXPECT_GT(moved_pairs, 0);
 }
 
+// Every cell of every class and teacher grid.
+std::vector<std::uint16_t> all_grid_cells() {
+  std::vector<std::uint16_t> cells;
+  for (int c = 0; c < g_eng_school.class_count; ++c) {
+    const EngineClass& k = g_eng_classes[c];
+    for (const auto& day : k.week_grid) cells.insert(cells.end(), std::begin(day), std::end(day));
+    cells.insert(cells.end(), std::begin(k.teacher_grid), std::end(k.teacher_grid));
+  }
+  for (int t = 0; t < g_eng_school.teacher_count; ++t) {
+    const EngineTeacher& k = g_eng_teachers[t];
+    cells.insert(cells.end(), std::begin(k.class_per_slot), std::end(k.class_per_slot));
+    cells.insert(cells.end(), std::begin(k.lesson_per_slot), std::end(k.lesson_per_slot));
+  }
+  return cells;
+}
+
+// A refused exchange puts back the cells its grid move wrote, at both
+// slots, in the classes and teachers of both lessons (joint pairs among
+// them, whose class cells are made again): every grid is as before, byte
+// for byte; a kept one leaves the grids a rebuild gives.
+TEST(MovesSweep, RefusedExchangesPutEveryGridCellBack) {
+  int refused = 0, kept = 0;
+  for (std::uint64_t seed : {1u, 2u, 3u}) {
+    random_school(seed);
+    for (int c = 0; c + 1 < 6; c += 2) join_first_hours(c);
+    or_evaluate_all_constraints64(0);
+    std::vector<std::uint16_t> cells = all_grid_cells();
+    for (int a = 0; a < g_eng_school.lesson_count; ++a) {
+      LessonPrice price = or_price_lesson(a);
+      for (int b = a + 1; b < g_eng_school.lesson_count; b += 3) {
+        ExchangeOutcome r = or_priced_exchange(a, b, price, true, ZeroRule::kTakeBack, (a + b) % 2 == 0);
+        if (r.kept) {
+          ++kept;
+          expect_grids_rebuilt("kept exchange");
+          cells = all_grid_cells();
+          continue;
+        }
+        refused += r.tried;
+        ASSERT_EQ(all_grid_cells(), cells) << "seed " << seed << " lessons " << a << ", " << b;
+      }
+    }
+  }
+  EXPECT_GT(refused, 100);
+  EXPECT_GT(kept, 0);
+}
+
 // ---- colleague rotations -------------------------------------------------------
 
 // Teachers 0 and 1 both teach class 0; teacher 1 also teaches class 1.

@@ -12,6 +12,7 @@
 #include "engine/errors.h"
 #include "engine/status_block.h"
 #include "school_fixture.h"
+#include "slot_lists.h"
 #include "solver/placement_state.h"
 
 namespace {
@@ -233,6 +234,64 @@ TEST_F(PlacedSchool, ClashCountsFollowKeptAndUndoneSwaps) {
   or_set_clash_cross_check(false);
   EXPECT_GT(undone, 20);
   EXPECT_GT(seen.walks, 1000u);
+  EXPECT_EQ(seen.mismatches, 0u);
+  or_rebuild_class_grids();
+  or_rebuild_teacher_grids();
+}
+
+// Taking back a kept swap gives back both lists byte for byte, whether the
+// lists were written between the two (a lesson taken out and put back, two
+// lessons of a list trading entries, the whole index made again) or not; the clash counts and list positions
+// follow either way.
+TEST_F(PlacedSchool, UndoneSwapGivesBackBothListsAfterAnyWritesBetween) {
+  or_rebuild_class_grids();
+  or_rebuild_teacher_grids();
+  or_set_clash_cross_check(true);
+  EngineRandom random(17);
+  int n = g_eng_school.lesson_count, undone[4] = {0, 0, 0, 0};
+  for (int round = 0; round < 3000; ++round) {
+    int a = random.below(n), b = random.below(n);
+    if (lesson_place(a) == lesson_place(b)) continue;
+    int slot_a = lesson_slot(a), slot_b = lesson_slot(b);
+    Snapshot before;
+    before.take();
+    if (or_swap_lessons(a, b) != kNoConflict) continue;
+    int between = round % 4;
+    if (between == 1) {
+      int c = random.below(n);
+      or_slot_list_remove(c);
+      or_slot_list_add(c);
+    } else if (between == 2) {
+      // b, now in a's old slot, and another lesson there trade entries.
+      const SlotLessonList& list = g_slot_lessons[slot_a];
+      int c = -1;
+      for (std::uint32_t i = 0; i < list.count && c < 0; ++i)
+        if (list.lesson[i] != kHoleEntry && list.lesson[i] != b) c = list.lesson[i];
+      if (c >= 0) {
+        or_slot_list_remove(c);
+        or_slot_list_remove(b);
+        or_slot_list_add(b);
+        or_slot_list_add(c);
+      }
+    } else if (between == 3) {
+      or_rebuild_slot_index();
+    }
+    or_swap_clashes(a, b);
+    or_undo_swap_lessons(a, b);
+    ++undone[between];
+    for (int s : {slot_a, slot_b}) {
+      ASSERT_EQ(g_slot_lessons[s].count, before.lists[s].count) << "round " << round << " slot " << s;
+      ASSERT_EQ(0, std::memcmp(g_slot_lessons[s].lesson, before.lists[s].lesson,
+                               g_slot_lessons[s].count * sizeof(std::int32_t)))
+          << "round " << round << " slot " << s;
+    }
+    if (between == 0) ASSERT_TRUE(before.same_as_now()) << "round " << round;
+    ASSERT_EQ(slot_lists_test::slot_lists(), slot_lists_test::slots_of_table()) << "round " << round;
+    for (int k = 0; k < 5; ++k) or_swap_clashes(random.below(n), random.below(n));
+  }
+  ClashCrossCheck seen = or_clash_cross_check();
+  or_set_clash_cross_check(false);
+  for (int k : undone) EXPECT_GT(k, 20);
   EXPECT_EQ(seen.mismatches, 0u);
   or_rebuild_class_grids();
   or_rebuild_teacher_grids();
