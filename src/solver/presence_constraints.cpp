@@ -155,6 +155,11 @@ int working_days(int teacher, TeacherReport* report) {
   if (g_eng_school.iggiorni.count == 0 || t.weekly_hours == 0) return 0;
   WeekMasks w = presence_week(t, t.clasenoc != 0);
   const std::uint8_t* hours = rule_day_hours(true);
+  // Only the number of days worked decides whether anything counts; the
+  // loads, which a count over the maximum adds up, are counted only then.
+  int worked_days = 0;
+  for (int d = 0; d < rule_days(); ++d) worked_days += (w.day[d] & day_hours(hours[d])) != 0 ? 1 : 0;
+  if (report == nullptr && worked_days <= t.max_working_days && worked_days >= t.min_working_days) return 0;
   int loads[kDays] = {};
   for (int d = 0; d < rule_days(); ++d) loads[d] = busy_count(w.day[d] & day_hours(hours[d]));
   int worked = 0;
