@@ -180,15 +180,17 @@ int late_entries(int c, const CalendarDays& g, int pseudo, const std::uint8_t* h
   const EngineClass& k = g_eng_classes[c];
   int v = 0;
   int count = k.lesson_index_count > kWeekSlots ? kWeekSlots : k.lesson_index_count;
+  // Some day has a pseudo-hour before an entry exactly when the entry comes
+  // after the first hour that holds one (read only while one is left).
+  const int first_pseudo = any_day != 0 ? std::countr_zero(static_cast<unsigned>(any_day)) : kHoursPerDay;
   for (int i = 0; i < count && left > 0; ++i) {
     int l = k.lesson_indexes[i];
     if (l < 0 || l >= kMaxLessons || !lesson_placed(l)) continue;
     // The place first: the teacher is read (another part of the record)
     // only for a lesson that could take a pseudo-hour.
     int e = g_eng_lessons[l].hour - k.class_digits[0];
-    if (e <= 0) continue;
+    if (e <= first_pseudo) continue;  // no day has one to take
     DayMask before_entry = day_hours(e);
-    if ((any_day & before_entry) == 0) continue;  // no day has one to take
     int s = lesson_slot(l);
     if (s < 0 || s >= kWeekSlots || is_busy(excluded[s / kHoursPerDay], s % kHoursPerDay)) continue;
     if (calendar_only && !calendar_slot(c, s)) continue;
