@@ -15,6 +15,7 @@
 // class's 84 slots a few times.
 #include "solver/class_calendar_constraints.h"
 
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -74,6 +75,26 @@ struct CalendarGrid {
   std::uint16_t teacher[kWeekSlots];
 };
 
+// The grid's pseudo-hours and real lessons of each day as hour masks, every
+// hour of the grid day (not cut to the hours in force).
+struct CalendarDays {
+  DayMask pseudo[kDays];
+  DayMask real[kDays];
+};
+
+CalendarDays calendar_days(const CalendarGrid& g, int pseudo) {
+  const WeekBits held = slots_holding(g.teacher, static_cast<std::uint16_t>(pseudo));
+  const WeekBits taken = bits_from_grid(g.teacher);
+  const WeekMasks p = masks_from_bits(held);
+  const WeekMasks real = masks_from_bits(WeekBits{taken.low & ~held.low, taken.high & ~held.high});
+  CalendarDays days;
+  for (int d = 0; d < kDays; ++d) {
+    days.pseudo[d] = p.day[d];
+    days.real[d] = real.day[d];
+  }
+  return days;
+}
+
 bool graded_stand_in(int teacher) {
   return g_school_rule_params.tekgrado_switch != 0 && valid_teacher(teacher) &&
          g_eng_teachers[teacher].tekgrado[1] != 0;
@@ -99,17 +120,22 @@ bool real_at(const CalendarGrid& g, int s, int pseudo) { return g.teacher[s] != 
 
 bool calendar_slot(int c, int s) { return !has_slot_calendar(c) || g_eng_classes[c].special_calendar[s] == 1; }
 
-int pseudo_hours_before_lessons(int c, const CalendarGrid& g, int pseudo, const std::uint8_t* hours,
-                                bool calendar_only) {
+// For each real lesson right after a pseudo-hour, the pseudo-hours of the
+// run that ends there. Per day, the hours that can follow a pseudo-hour are
+// one shift of the day's pseudo-hours, and a run's length is read from the
+// last hour before it that holds none.
+int pseudo_hours_before_lessons(int c, const CalendarDays& g, const std::uint8_t* hours, bool calendar_only) {
   int v = 0;
-  for (int d = 0; d < rule_days(); ++d)
-    for (int h = 1; h < hours[d]; ++h) {
+  for (int d = 0; d < rule_days(); ++d) {
+    const unsigned pseudo = g.pseudo[d];
+    for (unsigned after = g.real[d] & (pseudo << 1) & day_hours(hours[d]); after != 0; after &= after - 1) {
+      int h = std::countr_zero(after);
       int s = d * kHoursPerDay + h;
       if (calendar_only && (!calendar_slot(c, s) || !calendar_slot(c, s - 1))) continue;
-      if (g.teacher[s - 1] != pseudo || !real_at(g, s, pseudo)) continue;
-      v += 1;
-      for (int back = h - 2; back >= 0 && g.teacher[d * kHoursPerDay + back] == pseudo; --back) ++v;
+      const unsigned open_before = ~pseudo & ((1u << h) - 1u);
+      v += h - static_cast<int>(std::bit_width(open_before));
     }
+  }
   return v;
 }
 
@@ -120,17 +146,18 @@ int pseudo_hours_before_lessons(int c, const CalendarGrid& g, int pseudo, const 
 // lesson's search is one test per day, none when no day has a pseudo-hour
 // before its entry (the days' hours taken together say so), and the walk
 // ends once no pseudo-hour is left to take.
-int late_entries(int c, const CalendarGrid& g, int pseudo, const std::uint8_t* hours, bool calendar_only) {
+int late_entries(int c, const CalendarDays& g, int pseudo, const std::uint8_t* hours, bool calendar_only) {
   DayMask pseudo_hours[kDays] = {}, real_hours[kDays] = {}, excluded[kDays] = {};
-  for (int d = 0; d < rule_days(); ++d)
-    for (int h = 0; h < hours[d]; ++h) {
-      int s = d * kHoursPerDay + h;
-      if (g.teacher[s] == pseudo) {
-        if (!calendar_only || calendar_slot(c, s)) pseudo_hours[d] |= static_cast<DayMask>(1u << h);
-      } else if (g.teacher[s] != kGridFree) {
-        real_hours[d] |= static_cast<DayMask>(1u << h);
+  for (int d = 0; d < rule_days(); ++d) {
+    const DayMask day = day_hours(hours[d]);
+    real_hours[d] = g.real[d] & day;
+    pseudo_hours[d] = g.pseudo[d] & day;
+    if (calendar_only)
+      for (unsigned left = pseudo_hours[d]; left != 0; left &= left - 1) {
+        int h = std::countr_zero(left);
+        if (!calendar_slot(c, d * kHoursPerDay + h)) pseudo_hours[d] &= static_cast<DayMask>(~(1u << h));
       }
-    }
+  }
   for (int round = 0; round < g_school_rule_params.heavy_day_count; ++round) {
     int best_day = -1, best = -1;
     for (int d = 0; d < rule_days(); ++d) {
@@ -153,15 +180,17 @@ int late_entries(int c, const CalendarGrid& g, int pseudo, const std::uint8_t* h
   const EngineClass& k = g_eng_classes[c];
   int v = 0;
   int count = k.lesson_index_count > kWeekSlots ? kWeekSlots : k.lesson_index_count;
+  // Some day has a pseudo-hour before an entry exactly when the entry comes
+  // after the first hour that holds one (read only while one is left).
+  const int first_pseudo = any_day != 0 ? std::countr_zero(static_cast<unsigned>(any_day)) : kHoursPerDay;
   for (int i = 0; i < count && left > 0; ++i) {
     int l = k.lesson_indexes[i];
     if (l < 0 || l >= kMaxLessons || !lesson_placed(l)) continue;
     // The place first: the teacher is read (another part of the record)
     // only for a lesson that could take a pseudo-hour.
     int e = g_eng_lessons[l].hour - k.class_digits[0];
-    if (e <= 0) continue;
+    if (e <= first_pseudo) continue;  // no day has one to take
     DayMask before_entry = day_hours(e);
-    if ((any_day & before_entry) == 0) continue;  // no day has one to take
     int s = lesson_slot(l);
     if (s < 0 || s >= kWeekSlots || is_busy(excluded[s / kHoursPerDay], s % kHoursPerDay)) continue;
     if (calendar_only && !calendar_slot(c, s)) continue;
@@ -261,6 +290,7 @@ std::int64_t class_calendar_count(int pseudo, int c) {
   const std::uint8_t* hours = rule_day_hours(true);
   CalendarGrid g;
   build_calendar_grid(c, pseudo, g);
+  const CalendarDays days = calendar_days(g, pseudo);
   std::int64_t v = 0;
   bool slot_calendar = has_slot_calendar(c);
   if (slot_calendar) {
@@ -277,12 +307,12 @@ std::int64_t class_calendar_count(int pseudo, int c) {
       if (calendar_teacher(t) || graded_stand_in(t)) continue;
       ++v;
     }
-    if (g_teacher_rule_params[pseudo].calendar_check) v += pseudo_hours_before_lessons(c, g, pseudo, hours, true);
+    if (g_teacher_rule_params[pseudo].calendar_check) v += pseudo_hours_before_lessons(c, days, hours, true);
   } else {
-    v += pseudo_hours_before_lessons(c, g, pseudo, hours, false);
+    v += pseudo_hours_before_lessons(c, days, hours, false);
   }
   if (g_eng_classes[c].special_weekdays[0] == '\0')
-    v += late_entries(c, g, pseudo, hours, slot_calendar);
+    v += late_entries(c, days, pseudo, hours, slot_calendar);
   else
     v += week_pattern_cost(c, g, pseudo, hours);
   if (!slot_calendar) v += return_day_shift(c, pseudo, hours);

@@ -7,6 +7,7 @@
 #include "solver/class_constraints.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -272,10 +273,11 @@ int partners_apart(int l, int slot, ClassReport* report) {
   int n = 0;
   int partners = joint_partners(l);
   if (report == nullptr && by_class_mode() && partner_matches_kept()) {
-    std::uint16_t matched = matched_partners(l, slot);
-    for (int k = 0; k < partners; ++k) {
-      int partner = x.joint_lessons[k];
-      if (partner < 0 || partner >= kMaxLessons || (matched >> k & 1) != 0) continue;
+    // Nearly every partner has its match: only those without one are read.
+    unsigned apart = ~unsigned{matched_partners(l, slot)} & ((1u << partners) - 1u);
+    for (; apart != 0; apart &= apart - 1) {
+      int partner = x.joint_lessons[std::countr_zero(apart)];
+      if (partner < 0 || partner >= kMaxLessons) continue;
       if (!teacher_waiting(g_eng_lessons[partner].teacher)) ++n;
     }
     return n;

@@ -95,18 +95,22 @@ void presence_record(void* ctx, int id, int value, int n) {
   if (p->report) p->report->record(id, 0, 0, or_int_text(value), n);
 }
 
+// A day's span and teaching hours never exceed the hours of a grid day:
+// limits at or above that and a minimum of at most one hour count nothing,
+// and without the provisional weekly limit the week needs no walk. Nine in
+// ten teachers' sums end here, so it reads the record before anything else.
+bool presence_limits_idle(const EngineTeacher& t) {
+  return t.max_presence_per_day >= kHoursPerDay && t.max_teaching_per_day >= kHoursPerDay &&
+         t.min_hours_per_day <= 1 && !(g_provisional_mode && g_eng_school.daysprns_number >= 1);
+}
+
 // Counts of 8, 9 and 10 for one teacher; records them when report is set.
 PresenceTally presence_counts(int teacher, TeacherReport* report) {
   const EngineTeacher& t = g_eng_teachers[teacher];
+  if (presence_limits_idle(t)) return PresenceTally{};
   PresenceLimits lim{t.max_presence_per_day, t.max_teaching_per_day, t.min_hours_per_day,
                      {t.xprese_pairs, t.xprese_count > 0 ? t.xprese_count : 0},
                      {t.inse_pairs, t.inse_count > 0 ? t.inse_count : 0}};
-  // A day's span and teaching hours never exceed the hours of a grid day:
-  // limits at or above that and a minimum of at most one hour count nothing,
-  // and without the provisional weekly limit the week needs no walk.
-  if (lim.max_presence >= kHoursPerDay && lim.max_teaching >= kHoursPerDay && lim.min_hours <= 1 &&
-      !(g_provisional_mode && g_eng_school.daysprns_number >= 1))
-    return PresenceTally{};
   if (lim.presence_pairs.count > kBandPairs) lim.presence_pairs.count = kBandPairs;
   if (lim.teaching_pairs.count > kBandPairs) lim.teaching_pairs.count = kBandPairs;
   bool skip9 = part_switched_off(9, t), skip10 = part_switched_off(10, t);
@@ -151,6 +155,11 @@ int working_days(int teacher, TeacherReport* report) {
   if (g_eng_school.iggiorni.count == 0 || t.weekly_hours == 0) return 0;
   WeekMasks w = presence_week(t, t.clasenoc != 0);
   const std::uint8_t* hours = rule_day_hours(true);
+  // Only the number of days worked decides whether anything counts; the
+  // loads, which a count over the maximum adds up, are counted only then.
+  int worked_days = 0;
+  for (int d = 0; d < rule_days(); ++d) worked_days += (w.day[d] & day_hours(hours[d])) != 0 ? 1 : 0;
+  if (report == nullptr && worked_days <= t.max_working_days && worked_days >= t.min_working_days) return 0;
   int loads[kDays] = {};
   for (int d = 0; d < rule_days(); ++d) loads[d] = busy_count(w.day[d] & day_hours(hours[d]));
   int worked = 0;
@@ -272,6 +281,8 @@ std::int64_t or_check_presence_teaching() {
 
 std::int64_t or_delta_presence_teaching(int teacher) {
   if (!teacher_rule_gate(teacher, 8)) return 0;
+  // Idle limits count nothing: no week to gather, no prices of zero counts.
+  if (presence_limits_idle(g_eng_teachers[teacher])) return 0;
   PresenceTally c = presence_counts(teacher, nullptr);
   return or_teacher_weighted(8, teacher, c.presence) + or_teacher_weighted(9, teacher, c.teaching) +
          or_teacher_weighted(10, teacher, c.minimum);

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/status_block.h"
 #include "solver/constraint_parameters.h"
@@ -57,6 +58,7 @@ DayMask g_lab_closed_days[kDays];
 std::uint64_t g_lab_room_closed[kMaxRooms][2];
 int g_lab_rooms_noted = 0;
 bool g_lab_closed_known = false;
+std::uint64_t g_lab_closed_cut = ~std::uint64_t{0};  // see lab_closed_bits: nothing cut
 
 bool lab_closed(const EngineRoom& room, int s) { return (room.lab_flag & 1) != 0 && room.availability[s] == 0; }
 
@@ -75,6 +77,36 @@ void find_closed_lab_slots() {
   }
   g_lab_rooms_noted = rooms;
   g_lab_closed_known = true;
+  g_lab_closed_cut = ~std::uint64_t{0};
+}
+
+// The closed slots above as slot bits, cut to the days of the week and the
+// hours of each normal day, and those days and hours packed (one byte a
+// day, the days in the top byte): a delta check ands them with the
+// teacher's taken slots and reads only the slots left, where walking the
+// days read every closed hour. They are cut again when the days or hours
+// differ from the packed ones, or after a full check found the slots again.
+WeekBits g_lab_closed_bits;
+
+std::uint64_t hours_cut(const std::uint8_t* hours, int days) {
+  std::uint64_t cut = 0;
+  std::memcpy(&cut, hours, kDays);
+  return cut | static_cast<std::uint64_t>(static_cast<std::uint8_t>(days)) << 56;
+}
+
+const WeekBits& lab_closed_bits(const std::uint8_t* hours, int days) {
+  std::uint64_t cut = hours_cut(hours, days);
+  if (cut != g_lab_closed_cut) {
+    std::uint64_t bits[2] = {0, 0};
+    for (int d = 0; d < days && d < kDays; ++d)
+      for (unsigned left = day_hours(hours[d]) & g_lab_closed_days[d]; left != 0; left &= left - 1) {
+        int s = d * kHoursPerDay + std::countr_zero(left);
+        bits[s >> 6] |= std::uint64_t{1} << (s & 63);
+      }
+    g_lab_closed_bits = WeekBits{bits[0], bits[1]};
+    g_lab_closed_cut = cut;
+  }
+  return g_lab_closed_bits;
 }
 
 bool find_position_wishes() {
@@ -122,12 +154,27 @@ int common_room_hours(int teacher, TeacherReport* report) {
 int lab_hours(int teacher, TeacherReport* report) {
   // The full check reads the room records.
   int noted_rooms = report == nullptr && g_lab_closed_known ? g_lab_rooms_noted : 0;
-  return unusable_room_hours(teacher, report, 53, [noted_rooms](const EngineLesson& lesson, int s) -> const char* {
+  auto unusable = [noted_rooms](const EngineLesson& lesson, int s) -> const char* {
     int r = lesson.room;
     if (r < 0 || r >= kMaxRooms || r >= g_eng_school.room_count) return nullptr;
     bool closed = r < noted_rooms ? (g_lab_room_closed[r][s >> 6] >> (s & 63)) & 1 : lab_closed(g_eng_rooms[r], s);
     return closed ? g_eng_rooms[r].name : nullptr;
-  }, g_lab_closed_known ? g_lab_closed_days : nullptr);
+  };
+  if (report != nullptr || !g_lab_closed_known)
+    return unusable_room_hours(teacher, report, 53, unusable, g_lab_closed_known ? g_lab_closed_days : nullptr);
+  // A delta check: only the closed slots the teacher holds (a taken slot in
+  // the class grid is one the lesson grid holds) are read.
+  const WeekBits& closed = lab_closed_bits(normal_hours(), rule_days());
+  const WeekBits taken = teacher_week_bits(teacher);
+  std::uint64_t held[2] = {closed.low & taken.low, closed.high & taken.high};
+  int n = 0;
+  for (int half = 0; half < 2; ++half)
+    for (std::uint64_t left = held[half]; left != 0; left &= left - 1) {
+      int s = half * 64 + std::countr_zero(left);
+      int l = teacher_lesson_at(teacher, s);
+      if (l >= 0 && unusable(g_eng_lessons[l], s) != nullptr) ++n;
+    }
+  return n;
 }
 
 // ---- 55, 65: equipment changes ---------------------------------------------

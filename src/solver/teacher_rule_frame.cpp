@@ -45,6 +45,7 @@ int g_week_teacher = -1;
 bool g_week_open[2];
 
 WeekMasks g_week_masks;
+WeekBits g_week_bits;
 std::uint8_t g_sum_rule_hours[2][kDays];
 
 // The hours of each day of one calendar, each at most 12.
@@ -130,7 +131,8 @@ TeacherWeekScope::TeacherWeekScope(int teacher)
   g_week_teacher = -1;
   if (teacher < 0 || teacher >= kMaxTeachers) return;
   const EngineTeacher& t = g_eng_teachers[teacher];
-  g_week_masks = masks_from_grid(t.class_per_slot);
+  g_week_bits = bits_from_grid(t.class_per_slot);
+  g_week_masks = masks_from_bits(g_week_bits);
   g_week_open[0] = teacher_open(t, false);
   g_week_open[1] = teacher_open(t, true);
   if (previous_ < 0) {
@@ -145,7 +147,8 @@ TeacherWeekScope::~TeacherWeekScope() {
   // A nested sum of another teacher leaves the masks of the outer one stale.
   g_week_teacher = -1;
   if (previous_ >= 0) {
-    g_week_masks = masks_from_grid(g_eng_teachers[previous_].class_per_slot);
+    g_week_bits = bits_from_grid(g_eng_teachers[previous_].class_per_slot);
+    g_week_masks = masks_from_bits(g_week_bits);
     g_week_open[0] = previous_open_[0];
     g_week_open[1] = previous_open_[1];
     g_week_teacher = previous_;

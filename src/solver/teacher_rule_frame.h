@@ -94,6 +94,13 @@ inline WeekMasks teacher_week(int teacher) {
   return masks_from_grid(g_eng_teachers[teacher].class_per_slot);
 }
 
+// The same week as slot bits, for rules that read a few fixed slots.
+extern WeekBits g_week_bits;
+inline WeekBits teacher_week_bits(int teacher) {
+  if (teacher == g_week_teacher) return g_week_bits;
+  return bits_from_grid(g_eng_teachers[teacher].class_per_slot);
+}
+
 // While one teacher's sum runs the grid stays as it is, so the rules of the
 // sum share one build of that teacher's week masks.
 class TeacherWeekScope {

@@ -68,40 +68,55 @@ inline int day_span(DayMask m) { return m == 0 ? 0 : last_busy(m) - first_busy(m
 // Free hours between the first and the last lesson of the day.
 inline int day_gap_hours(DayMask m) { return day_span(m) - busy_count(m); }
 
-// Masks of a 84-slot grid whose free entries hold 0xFFFF. Eight slots are
-// compared at a time with the SSE2 instructions every x86-64 processor has;
-// elsewhere slot by slot.
-inline WeekMasks masks_from_grid(const std::uint16_t* grid) {
+// Slots of a 84-slot grid that hold value, one bit a slot: low holds slots
+// 0-63, high slots 64-83. Eight slots are compared at a time with the SSE2
+// instructions every x86-64 processor has; elsewhere slot by slot.
+struct WeekBits {
+  std::uint64_t low = 0, high = 0;
+};
+
+inline WeekBits slots_holding(const std::uint16_t* grid, std::uint16_t value) {
   static_assert(kDays * kHoursPerDay == 84, "the week is 7 days of 12 hours");
-  WeekMasks w{};
+  std::uint64_t same[2] = {0, 0};
 #if defined(__SSE2__)
-  // busy[0] holds slots 0-63, busy[1] slots 64-83.
-  std::uint64_t busy[2] = {0, 0};
-  const __m128i free_slot = _mm_set1_epi16(static_cast<short>(kFreeSlot));
+  const __m128i wanted = _mm_set1_epi16(static_cast<short>(value));
   for (int s = 0; s < 80; s += 16) {
     __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(grid + s));
     __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(grid + s + 8));
     // The 16-bit comparisons packed to one byte per slot, one bit per slot.
-    __m128i free16 = _mm_packs_epi16(_mm_cmpeq_epi16(low, free_slot), _mm_cmpeq_epi16(high, free_slot));
-    std::uint64_t bits = static_cast<unsigned>(_mm_movemask_epi8(free16)) ^ 0xFFFFu;
-    busy[s >> 6] |= bits << (s & 63);
+    __m128i equal = _mm_packs_epi16(_mm_cmpeq_epi16(low, wanted), _mm_cmpeq_epi16(high, wanted));
+    same[s >> 6] |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(equal))} << (s & 63);
   }
   for (int s = 80; s < 84; ++s)
-    if (grid[s] != kFreeSlot) busy[1] |= std::uint64_t{1} << (s - 64);
+    if (grid[s] == value) same[1] |= std::uint64_t{1} << (s - 64);
+#else
+  for (int s = 0; s < 84; ++s)
+    if (grid[s] == value) same[s >> 6] |= std::uint64_t{1} << (s & 63);
+#endif
+  return WeekBits{same[0], same[1]};
+}
+
+// Taken slots of a grid whose free entries hold 0xFFFF.
+inline WeekBits bits_from_grid(const std::uint16_t* grid) {
+  const WeekBits free = slots_holding(grid, kFreeSlot);
+  return WeekBits{~free.low, ~free.high & ((std::uint64_t{1} << 20) - 1)};
+}
+
+// The day masks of slot bits.
+inline WeekMasks masks_from_bits(const WeekBits& bits) {
+  WeekMasks w{};
   for (int d = 0; d < kDays; ++d) {
     int first = d * kHoursPerDay;
-    std::uint64_t bits = first + kHoursPerDay <= 64 ? busy[0] >> first
-                         : first >= 64             ? busy[1] >> (first - 64)
-                                                   : (busy[0] >> first) | (busy[1] << (64 - first));
-    w.day[d] = static_cast<DayMask>(bits & 0xFFFu);
+    std::uint64_t day = first + kHoursPerDay <= 64 ? bits.low >> first
+                        : first >= 64             ? bits.high >> (first - 64)
+                                                  : (bits.low >> first) | (bits.high << (64 - first));
+    w.day[d] = static_cast<DayMask>(day & 0xFFFu);
   }
-#else
-  for (int d = 0; d < kDays; ++d)
-    for (int h = 0; h < kHoursPerDay; ++h)
-      if (grid[d * kHoursPerDay + h] != kFreeSlot) w.day[d] |= static_cast<DayMask>(1u << h);
-#endif
   return w;
 }
+
+// Masks of a 84-slot grid whose free entries hold 0xFFFF.
+inline WeekMasks masks_from_grid(const std::uint16_t* grid) { return masks_from_bits(bits_from_grid(grid)); }
 
 // Masks of a week given as text rows, one row a day: 'x' busy, anything else
 // free. Meant for tests and small hand-built weeks.

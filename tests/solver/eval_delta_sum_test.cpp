@@ -674,6 +674,43 @@ TEST(EvalDeltaSum, LabHoursDeltaReadsTheRoomsOfTheLastLoad) {
   EXPECT_EQ(deltas, full);
 }
 
+// The laboratory-hours delta check keeps the closed slots cut to the days
+// and hours in force; days or hours changed after the last full check are
+// seen by the next delta check all the same.
+TEST(EvalDeltaSum, LabHoursDeltaFollowsTheDaysAndHoursInForce) {
+  auto deltas = [] {
+    std::int64_t sum = 0;
+    for (int t = 0; t < g_eng_school.teacher_count; ++t) sum += g_evaluators[53].delta(t);
+    return sum;
+  };
+  auto full = [] {
+    std::memset(g_teacher_full_penalty, 0, sizeof g_teacher_full_penalty);
+    return g_evaluators[53].full();
+  };
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    rules::randomise_school(seed);
+    for (int r = 0; r < g_eng_school.room_count && r < kMaxRooms; ++r)
+      for (int s = 0; s < kWeekSlots; ++s) g_eng_rooms[r].availability[s] = (s + r) % 3 == 0 ? 1 : 0;
+    or_reset_constraint_parameters();
+    const std::int64_t whole = full();
+    EXPECT_EQ(deltas(), whole) << "seed " << seed;
+    // Shorter days, then one day less, each after deltas on the days before
+    // and without a full check between.
+    for (int d = 0; d < kDays; ++d)
+      g_eng_school.hours_per_day[d] = static_cast<std::uint8_t>(std::max(1, g_eng_school.hours_per_day[d] - 2));
+    const std::int64_t shorter_deltas = deltas(), shorter = full();
+    EXPECT_EQ(shorter_deltas, shorter) << "seed " << seed;
+    EXPECT_GT(shorter, 0) << "seed " << seed;
+    EXPECT_LT(shorter, whole) << "seed " << seed;
+    EXPECT_EQ(deltas(), shorter) << "seed " << seed;
+    g_eng_run.days_per_week -= 1;
+    const std::int64_t fewer_deltas = deltas(), fewer = full();
+    EXPECT_EQ(fewer_deltas, fewer) << "seed " << seed;
+    EXPECT_LT(fewer, shorter) << "seed " << seed;
+  }
+  reset_run_state();
+}
+
 // The moves skip the building transfers (37, 38) of teachers who teach in
 // one building only. Their deltas still agree with the full checks when a
 // teacher's lessons without a building get differing ones after the last
