@@ -430,10 +430,14 @@ Completion complete_files_as_marked(const std::string& marker, const std::string
 namespace {
 
 // A marker of a replacement still to complete: "<name>.kt-commit", of
-// either program, whatever its format.
+// either program, whatever its format, or "<name>.kt-tmp-commit", the
+// restore of a copy's (a name that archives and copies leave out as they
+// leave a temporary).
 bool is_marker_name(const std::string& name) {
-  static const std::string kSuffix = ".kt-commit";
-  return name.size() > kSuffix.size() && name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) == 0;
+  auto ends_with = [&name](const std::string& suffix) {
+    return name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+  };
+  return ends_with(".kt-commit") || ends_with(".kt-tmp-commit");
 }
 
 // The files (device and inode, so a path spelled another way still

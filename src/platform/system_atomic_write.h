@@ -107,7 +107,7 @@ Completion complete_files_as_marked(const std::string& marker, const std::string
 // Run after complete_files_together, which still needs the ones its marker
 // names. Returns how many were removed. A temporary that a marker in
 // `folder` names ("<name>.kt-commit", the desktop's save or an engine
-// command, every field that is a temporary's name, as a path below the
+// command, or "<name>.kt-tmp-commit", a restore's, every field that is a temporary's name, as a path below the
 // marker's folder) is never removed: it is the only copy of a replacement
 // still to complete, which its own program completes at its next start;
 // nothing at all is removed while such a marker cannot be read. Markers in

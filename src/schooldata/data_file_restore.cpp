@@ -63,7 +63,9 @@ void tell(const DataFileDialogue& d, const std::string& text) {
 }
 
 // The marker of a restore's replacement of the files, beside them while it
-// lasts; a name archives and copies leave out, as a temporary's.
+// lasts; a name archives and copies leave out, as a temporary's. A restore
+// stopped after it is completed by the next opening of the school
+// (og_settle_school_folder, which knows the name too).
 constexpr const char* kRestoreMarker = "ripristino.kt-tmp-commit";
 
 // The whole file, or false when it cannot be read to its end.

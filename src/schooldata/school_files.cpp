@@ -65,6 +65,35 @@ const MlText kSaveDropped = {{"Un salvataggio di questa scuola interrotto in pre
                               "are."}};
 const MlText kSaveLost = {{"un file temporaneo del salvataggio manca", "eine tempor\xE4re Datei des Speicherns fehlt",
                            "a temporary file of the save is missing"}};
+const MlText kRestoreLeftHalfDone = {{"L'ultimo ripristino di una copia in questa cartella si \xE8 interrotto e non si "
+                                      "pu\xF2 completare (%s). La scuola non \xE8 stata caricata, e nulla verr\xE0 "
+                                      "salvato sui suoi file finch\xE9 il ripristino non sar\xE0 completato: si riprova "
+                                      "a ogni apertura della scuola, o si ripete il ripristino. I file del ripristino "
+                                      "(ripristino.kt-tmp-commit e i file temporanei accanto) restano nella cartella.",
+                                      "Die letzte Wiederherstellung einer Kopie in diesen Ordner wurde unterbrochen und "
+                                      "kann nicht abgeschlossen werden (%s). Die Schule wurde nicht geladen, und nichts "
+                                      "wird in ihre Dateien gespeichert, bis die Wiederherstellung abgeschlossen ist: "
+                                      "es wird bei jedem \xD6" "ffnen der Schule erneut versucht, oder die "
+                                      "Wiederherstellung wird wiederholt. Die Dateien der Wiederherstellung "
+                                      "(ripristino.kt-tmp-commit und die tempor\xE4ren Dateien daneben) bleiben im "
+                                      "Ordner.",
+                                      "The last restore of a copy into this folder stopped halfway and cannot be "
+                                      "completed (%s). The school was not loaded, and nothing will be saved over its "
+                                      "files until the restore is completed: it is tried again at every opening of the "
+                                      "school, or the restore can be repeated. The files of the restore "
+                                      "(ripristino.kt-tmp-commit and the temporary files beside it) stay in the "
+                                      "folder."}};
+const MlText kRestoreDropped = {{"Un ripristino di una copia in questa cartella interrotto in precedenza non \xE8 "
+                                 "stato completato: i file che doveva sostituire sono stati cambiati nel frattempo e "
+                                 "restano come sono.",
+                                 "Eine fr\xFC" "her unterbrochene Wiederherstellung einer Kopie in diesen Ordner wurde "
+                                 "nicht abgeschlossen: die Dateien, die sie ersetzen sollte, wurden inzwischen "
+                                 "ge\xE4ndert und bleiben, wie sie sind.",
+                                 "An earlier restore of a copy into this folder that stopped halfway was not "
+                                 "completed: the files it was to replace were changed since and stay as they are."}};
+const MlText kRestoreLost = {{"un file temporaneo del ripristino manca",
+                              "eine tempor\xE4re Datei der Wiederherstellung fehlt",
+                              "a temporary file of the restore is missing"}};
 const MlText kMismatch = {{"Attenzione: scuola1.txt e scuola2.txt di questa cartella non vengono dallo stesso "
                            "salvataggio (uno dei due \xE8 stato sostituito o copiato da un'altra parte). Materie, "
                            "classi e indirizzi possono non corrispondere agli insegnamenti: controllate la scuola "
@@ -81,6 +110,10 @@ const MlText kMismatch = {{"Attenzione: scuola1.txt e scuola2.txt di questa cart
 
 // The marker of a save of both files still to be completed, beside them.
 constexpr const char* kCommitMarker = "scuola.kt-commit";
+// The marker of a restore of a copy's files into the folder still to be
+// completed (the name earlier versions wrote, kept so their markers are
+// found).
+constexpr const char* kRestoreMarker = "ripristino.kt-tmp-commit";
 
 std::string g_write_error;
 
@@ -118,36 +151,60 @@ bool og_school_save_pending() {
   return ::lstat(og_local_school_path(kCommitMarker).c_str(), &info) == 0;
 }
 
-bool og_settle_school_folder(std::string* why) {
-  std::string marker = og_local_school_path(kCommitMarker);
-  std::size_t slash = marker.rfind('/');
-  std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : marker.substr(0, slash);
+namespace {
+
+// Completes the replacement that the marker at `marker` records, if any.
+// kFailed leaves the marker and its temporaries, with the reason in *reason.
+kt::Completion complete_marked(const std::string& marker, std::string* reason, const MlText& lost) {
   // The marker is read as every school file is, so a disk that fails part
   // way is a read error and never a shorter marker.
-  std::string text, reason;
+  std::string text;
   SchoolLines read = og_read_plain_lines(marker, 4096, [&text](const std::string& line) {
     text += line + "\n";
     return true;
-  }, &reason);
+  }, reason);
   struct stat info {};
   if (read == SchoolLines::kUnusable && ::stat(marker.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
       info.st_size == 0) {
     read = SchoolLines::kRead;  // an empty marker was never written whole: it decides nothing
   }
+  if (read == SchoolLines::kMissing) return kt::Completion::kNothing;
+  if (read != SchoolLines::kRead) return kt::Completion::kFailed;
   int error = 0;
-  kt::Completion done = read == SchoolLines::kMissing ? kt::Completion::kNothing
-                        : read == SchoolLines::kRead   ? kt::complete_files_as_marked(marker, text, &error)
-                                                       : kt::Completion::kFailed;
-  if (done == kt::Completion::kAbandoned) ui_message_box(kSaveDropped.Get());
-  if (done == kt::Completion::kFailed) {
+  kt::Completion done = kt::complete_files_as_marked(marker, text, &error);
+  if (done == kt::Completion::kFailed) *reason = error == ENOENT ? lost.Get() : og_write_failure_reason(error);
+  return done;
+}
+
+}  // namespace
+
+bool og_settle_school_folder(std::string* why) {
+  std::string marker = og_local_school_path(kCommitMarker);
+  std::size_t slash = marker.rfind('/');
+  std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : marker.substr(0, slash);
+  auto refuse = [&](const MlText& message, const std::string& reason) {
     // The temporaries and the marker stay: they are the only copy of the
-    // save to finish, and a later opening may complete it.
-    if (read == SchoolLines::kRead) reason = error == ENOENT ? kSaveLost.Get() : og_write_failure_reason(error);
-    std::string text_why = with(kLeftHalfDone.Get(), reason);
+    // replacement to finish, and a later opening may complete it.
+    std::string text_why = with(message.Get(), reason);
     og_set_school_blocked(SchoolFilePart::kPendingSave, text_why.c_str());
     if (why != nullptr) *why = text_why;
     return false;
-  }
+  };
+  // A restore stopped after its marker is completed first. A restore
+  // settles no save of the desktop before it starts, so a save's marker
+  // beside it is older than the restore: the files the restore puts in
+  // place then stand for the later choice, and the save finds them replaced
+  // and is dropped. (No save starts while a restore waits: the opening that
+  // would read the school for it completes the restore, or refuses the
+  // school.) Completed the other way round, the save's renames would make
+  // the restore find its files replaced, and drop it.
+  std::string reason;
+  kt::Completion restored = complete_marked(og_local_school_path(kRestoreMarker), &reason, kRestoreLost);
+  if (restored == kt::Completion::kFailed) return refuse(kRestoreLeftHalfDone, reason);
+  if (restored == kt::Completion::kAbandoned) ui_message_box(kRestoreDropped.Get());
+  kt::Completion done = complete_marked(marker, &reason, kSaveLost);
+  if (done == kt::Completion::kAbandoned) ui_message_box(kSaveDropped.Get());
+  if (done == kt::Completion::kFailed) return refuse(kLeftHalfDone, reason);
   og_set_school_blocked(SchoolFilePart::kPendingSave, nullptr);
   // The engine's temporaries stay for the engine's own completion: a
   // computation killed after its marker leaves them as the only copy of

@@ -335,6 +335,25 @@ TEST_F(FilesTogetherTest, TemporariesAMarkerNamesOutliveTheCleanUpOfProcessesGon
   EXPECT_TRUE(fs::exists(root_ / "pair.kt-commit"));
 }
 
+// The restore of a copy writes its marker under a name archives and copies
+// leave out ("<name>.kt-tmp-commit"); a restore killed after it keeps its
+// temporaries through every clean-up, as a save's marker does, until its
+// completion puts them in place.
+TEST_F(FilesTogetherTest, TemporariesARestoresMarkerNamesOutliveTheCleanUp) {
+  kt::ChildProcess child = spawn_sys_child("stop-at-rename", {root_.string(), "2", "ripristino.kt-tmp-commit"});
+  auto status = child.wait_for(std::chrono::seconds(20));
+  ASSERT_TRUE(status);
+  ASSERT_EQ(status->code, 42);
+  const std::size_t left = entries();  // a, b, their temporaries, the marker
+  ASSERT_EQ(left, 5u);
+  EXPECT_EQ(kt::remove_stale_temporaries(root_.string(), false), 0);
+  EXPECT_EQ(kt::remove_stale_temporaries(root_.string()), 0);
+  EXPECT_EQ(entries(), left);
+  EXPECT_EQ(kt::complete_files_together(at("ripristino.kt-tmp-commit")), kt::Completion::kCompleted);
+  EXPECT_EQ(Pair(), "new a+new b");
+  EXPECT_EQ(entries(), 2u);
+}
+
 TEST_F(FilesTogetherTest, AMarkerWhoseTemporaryIsLostIsKeptAndRenamesNothing) {
   // A save stopped before its renames left both temporaries; the second is
   // lost since. Renaming the first alone would pair a new a.txt with the old

@@ -21,6 +21,7 @@
 #include "desc_test_support.h"
 #include "platform/system_atomic_write.h"
 #include "platform/test_driver.h"
+#include "schooldata/data_file_restore.h"
 #include "schooldata/model_lookups.h"
 #include "schooldata/school_files.h"
 #include "schooldata/structure_file.h"
@@ -248,6 +249,127 @@ TEST_F(PairFiles, ASaveWhoseTemporariesAreAllLostIsNotTakenAsDone) {
   EXPECT_EQ(Files(), before);
   fs::remove(fs::path(dir_) / "scuola.kt-commit");
   EXPECT_TRUE(og_settle_school_folder(&why));
+}
+
+// The restore of a copy of the school's files (as it was before a subject
+// was added and saved) into the folder, in a process that ends at the
+// rename of `file`.
+class RestoredPairFiles : public PairFiles {
+ protected:
+  void SetUp() override {
+    PairFiles::SetUp();
+    copy_ = dir_ + "/copia";
+    fs::create_directories(copy_);
+    for (const char* file : {"scuola1.txt", "scuola2.txt"}) fs::copy_file(dir_ + "/" + file, copy_ + "/" + file);
+    copied_ = Copy();
+    subjects_ = og_subject_count();
+    ASSERT_EQ(og_find_or_add_subject("A946 LCS SERBO-CROAT", 'N'), subjects_);
+    ASSERT_TRUE(og_save_school_files());
+    clean_ = Left();
+  }
+  // The entries but the lock file a restore leaves.
+  std::set<std::string> Left() const {
+    std::set<std::string> names = Entries();
+    names.erase("orario.lock");
+    return names;
+  }
+  std::string Copy() const { return slurp(copy_ + "/scuola1.txt") + "\n--\n" + slurp(copy_ + "/scuola2.txt"); }
+  void RestoreKilledAt(const char* file) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      g_fault = {file, kt::AtomicStep::kRename, -1};
+      kt::set_atomic_write_fault(inject);
+      DataFileDialogue yes;
+      yes.ask_yes_no = [](const std::string&) { return true; };
+      data_file_restore_to_working(copy_, dir_, yes, 0);
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 9);
+    ASSERT_TRUE(Entries().count("ripristino.kt-tmp-commit"));
+  }
+  std::string copy_, copied_;
+  int subjects_ = 0;
+  std::set<std::string> clean_;
+};
+
+// Killed between its renames, the restore left the copy's structure beside
+// the later description; the next reading completes it silently.
+TEST_F(RestoredPairFiles, ARestoreKilledAtItsRenamesIsCompletedAtTheNextReading) {
+  ASSERT_NO_FATAL_FAILURE(RestoreKilledAt("scuola2.txt"));
+  ASSERT_EQ(slurp(dir_ + "/scuola1.txt"), slurp(copy_ + "/scuola1.txt"));
+  ASSERT_NE(Files(), copied_) << "a mix of two copies";
+  og_clear_structure();
+  kt::ui::TestDriver ui;
+  ASSERT_TRUE(og_read_school_files(0));
+  EXPECT_TRUE(ui.boxes().empty());
+  EXPECT_EQ(Files(), copied_);
+  EXPECT_EQ(Left(), clean_) << "the marker and every temporary are gone";
+  EXPECT_EQ(og_subject_count(), subjects_);
+}
+
+// A temporary of the stopped restore lost: it is not taken for renamed, the
+// school is refused with the restore's own reason and the files stay for a
+// later try; the marker taken away, the folder reads again.
+TEST_F(RestoredPairFiles, ARestoreThatCannotBeCompletedRefusesTheSchool) {
+  ASSERT_NO_FATAL_FAILURE(RestoreKilledAt("scuola1.txt"));
+  const std::string before = Files();
+  for (const std::string& name : Entries())
+    if (name.rfind("scuola2.txt.~", 0) == 0) fs::remove(fs::path(dir_) / name);
+  const std::set<std::string> left = Entries();
+  const std::string stopped[3] = {
+      "L'ultimo ripristino di una copia in questa cartella si \xE8 interrotto e non si pu\xF2 completare (un file "
+      "temporaneo del ripristino manca). La scuola non \xE8 stata caricata",
+      "Die letzte Wiederherstellung einer Kopie in diesen Ordner wurde unterbrochen und kann nicht abgeschlossen "
+      "werden (eine tempor\xE4re Datei der Wiederherstellung fehlt). Die Schule wurde nicht geladen",
+      "The last restore of a copy into this folder stopped halfway and cannot be completed (a temporary file of the "
+      "restore is missing). The school was not loaded"};
+  for (int language : {0, 1, 2}) {
+    g_language = std::uint8_t(language);
+    std::string why;
+    EXPECT_FALSE(og_settle_school_folder(&why));
+    EXPECT_EQ(why.rfind(stopped[language], 0), 0u) << why;
+  }
+  g_language = 0;
+  og_clear_structure();
+  {
+    kt::ui::TestDriver ui;
+    ui.AnswerNextModal(kt::ui::kIdOk);
+    EXPECT_FALSE(og_read_school_files(0));
+    EXPECT_FALSE(og_school_loaded());
+    ASSERT_EQ(ui.boxes().size(), 1u);
+    ui.AnswerNextModal(kt::ui::kIdOk);
+    EXPECT_FALSE(og_save_school_files());
+  }
+  EXPECT_EQ(Files(), before);
+  EXPECT_EQ(Entries(), left);
+  fs::remove(fs::path(dir_) / "ripristino.kt-tmp-commit");
+  kt::ui::TestDriver ui;
+  EXPECT_TRUE(og_read_school_files(0));
+  EXPECT_TRUE(og_school_loaded());
+}
+
+// A save stopped at its renames, then a restore stopped before any of its
+// own: the restore is the later step, so it is completed and the save,
+// finding its files replaced, is dropped with its notice.
+TEST_F(RestoredPairFiles, ARestoreStoppedAfterAStoppedSaveWins) {
+  ASSERT_EQ(og_find_or_add_subject("A846 LSANIERA SLOVEN", 'N'), subjects_ + 1);
+  ASSERT_NO_FATAL_FAILURE(SaveKilledAt("scuola1.txt"));
+  ASSERT_NO_FATAL_FAILURE(RestoreKilledAt("scuola1.txt"));
+  ASSERT_TRUE(Entries().count("scuola.kt-commit"));
+  og_clear_structure();
+  kt::ui::TestDriver ui;
+  ui.AnswerNextModal(kt::ui::kIdOk);
+  ASSERT_TRUE(og_read_school_files(0));
+  ASSERT_EQ(ui.boxes().size(), 1u);
+  EXPECT_EQ(ui.boxes()[0].texts.at(0).rfind("Un salvataggio di questa scuola interrotto in precedenza", 0), 0u)
+      << ui.boxes()[0].texts.at(0);
+  EXPECT_EQ(Files(), copied_);
+  EXPECT_EQ(Left(), clean_);
+  EXPECT_EQ(og_subject_count(), subjects_);
 }
 
 TEST_F(PairFiles, ARefusedSchoolIsToldOncePerFolderWithItsNote) {

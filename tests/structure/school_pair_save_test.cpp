@@ -359,6 +359,44 @@ TEST_F(SchoolPairSave, TheDescriptionSavedAloneOverAWaitingSaveSavesBoth) {
   }
 }
 
+// A restore of a copy killed between its renames (the copy's structure
+// beside the later description: another school's timetable): the next
+// opening of the school completes it, and the school opens as the copy.
+TEST_F(SchoolPairSave, ARestoreKilledAtItsRenamesIsCompletedAtTheNextOpening) {
+  ASSERT_NO_FATAL_FAILURE(Start("piccola"));
+  fs::path copy = school_.parent_path() / "copia";
+  fs::create_directories(copy);
+  for (const char* file : {"scuola1.txt", "scuola2.txt"}) fs::copy_file(school_ / file, copy / file);
+  ASSERT_NE(AddSubject("A846 LSANIERA SLOVEN"), nullptr);
+  ASSERT_TRUE(og_save_school_files());
+  const std::set<std::string> clean = Entries();
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    g_fault = {"scuola2.txt", kt::AtomicStep::kRename, -1};
+    kt::set_atomic_write_fault(inject);
+    DataFileDialogue yes;
+    yes.ask_yes_no = [](const std::string&) { return true; };
+    data_file_restore_to_working(copy.string(), school_.string(), yes, 0);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 9) << "the restore died at its rename";
+  ASSERT_EQ(read(school_ / "scuola1.txt"), read(copy / "scuola1.txt"));
+  ASSERT_NE(read(school_ / "scuola2.txt"), read(copy / "scuola2.txt"));
+  og_snapshot_all();
+  EXPECT_EQ(Open(), std::vector<std::string>{});
+  EXPECT_TRUE(og_school_loaded());
+  EXPECT_FALSE(HasSubject("A846 LSANIERA SLOVEN"));
+  EXPECT_EQ(read(school_ / "scuola1.txt"), read(copy / "scuola1.txt"));
+  EXPECT_EQ(read(school_ / "scuola2.txt"), read(copy / "scuola2.txt"));
+  std::set<std::string> after = Entries();
+  after.erase("orario.lock");  // the restore's lock file stays
+  EXPECT_EQ(after, clean) << "the marker and every temporary are gone";
+}
+
 // A folder restored from a copy while its save waits to be completed: the
 // restored files are newer than the save, which is dropped with a word.
 TEST_F(SchoolPairSave, FilesRestoredOverAnUnfinishedSaveStayAsRestored) {
