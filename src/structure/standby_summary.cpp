@@ -176,7 +176,7 @@ void CContadispo::Refresh() {
   }
   m_first_fill = false;
   for (int s = 0; s < 84; ++s) {
-    char text[8] = "";
+    char text[12] = "";
     if (!or_slot_in_week(s / 12, s % 12)) counts[s] = 0;
     if (counts[s] > 0 || s == marked) std::snprintf(text, sizeof text, "%2d", counts[s]);
     int state = s == marked ? kMarkedState : 0;

@@ -63,7 +63,9 @@ TEST_F(PostConstraintsPage, OneMapOnEveryOwnPostIsOfferedAsAPersonalConstraint) 
     for (int cell : c.personal) t.personal.op[cell] = 1;
     og_snapshot_all();
     Open();
-    if (c.teacher != 0) ASSERT_TRUE(ui.Select(g_vicat_page, V::kTeacherListId, 1)) << c.what;
+    if (c.teacher != 0) {
+      ASSERT_TRUE(ui.Select(g_vicat_page, V::kTeacherListId, 1)) << c.what;
+    }
     const std::string before = Description();
     std::size_t boxes = ui.boxes().size();
     if (c.asked) ui.AnswerNextModal(c.yes ? kIdYes : kIdNo);
