@@ -320,7 +320,7 @@ TEST(LessonsByClass, SubgroupWithTheTeachersOwnSubjectIsRefused) {
   for (const auto& box : ui.boxes())
     for (const std::string& t : box.texts) said = said || t.find("ALTRO Professore") != std::string::npos;
   EXPECT_TRUE(said);
-  EXPECT_EQ(rossi.posts[0].own.subgroup_subject, -1);
+  EXPECT_EQ(static_cast<int>(rossi.posts[0].own.subgroup_subject), -1);  // a packed field: read by value
   EXPECT_EQ(static_cast<ComboBox*>(page.GetDlgItem(C::kSubgroupId))->GetCurSel(), 0);  // none, as before
 
   page.ShowHour(row_of_teacher(page, 1), 12);  // BIANCHI's MATEMATICA
