@@ -21,6 +21,7 @@
 #include "platform/system_atomic_write.h"
 #include "platform/system_files.h"
 #include "schooldata/later_work_aside.h"
+#include "schooldata/school_files.h"
 
 namespace {
 
@@ -62,11 +63,6 @@ void tell(const DataFileDialogue& d, const std::string& text) {
   if (d.tell) d.tell(text);
 }
 
-// The marker of a restore's replacement of the files, beside them while it
-// lasts; a name archives and copies leave out, as a temporary's. A restore
-// stopped after it is completed by the next opening of the school
-// (og_settle_school_folder, which knows the name too).
-constexpr const char* kRestoreMarker = "ripristino.kt-tmp-commit";
 
 // The whole file, or false when it cannot be read to its end.
 bool read_whole(const std::string& path, std::string* bytes) {
@@ -119,7 +115,7 @@ bool copy_data_files(const std::string& from, const std::string& to, const std::
   std::string failed;
   // A marker of its own: a save of the school still to be completed keeps
   // its marker, and finds at the next opening that its files were replaced.
-  if (kt::replace_files_together(files, file_in(to, kRestoreMarker), &failed)) {
+  if (kt::replace_files_together(files, file_in(to, kCopyRestoreMarker), &failed)) {
     std::set<std::string> written;
     for (const auto& f : files) written.insert(f.first.substr(f.first.find_last_of('/') + 1));
     std::string later = og_later_work_message(og_set_aside_later_work(trimmed(to), written), language);

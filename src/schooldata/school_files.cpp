@@ -110,10 +110,6 @@ const MlText kMismatch = {{"Attenzione: scuola1.txt e scuola2.txt di questa cart
 
 // The marker of a save of both files still to be completed, beside them.
 constexpr const char* kCommitMarker = "scuola.kt-commit";
-// The marker of a restore of a copy's files into the folder still to be
-// completed (the name earlier versions wrote, kept so their markers are
-// found).
-constexpr const char* kRestoreMarker = "ripristino.kt-tmp-commit";
 
 std::string g_write_error;
 
@@ -199,7 +195,7 @@ bool og_settle_school_folder(std::string* why) {
   // school.) Completed the other way round, the save's renames would make
   // the restore find its files replaced, and drop it.
   std::string reason;
-  kt::Completion restored = complete_marked(og_local_school_path(kRestoreMarker), &reason, kRestoreLost);
+  kt::Completion restored = complete_marked(og_local_school_path(kCopyRestoreMarker), &reason, kRestoreLost);
   if (restored == kt::Completion::kFailed) return refuse(kRestoreLeftHalfDone, reason);
   if (restored == kt::Completion::kAbandoned) ui_message_box(kRestoreDropped.Get());
   kt::Completion done = complete_marked(marker, &reason, kSaveLost);

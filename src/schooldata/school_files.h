@@ -40,6 +40,11 @@ bool og_settle_school_folder(std::string* why);
 // several of them at once that og_settle_school_folder completes after a
 // crash (the restore of an archive replaces the files this way too).
 const char* og_school_commit_marker_name();
+// The marker of a restore of a copy's files into the folder, beside them
+// while it lasts (a name archives and copies leave out, as a temporary's;
+// the name earlier versions wrote, so their markers are found), which
+// og_settle_school_folder completes first.
+inline constexpr const char* kCopyRestoreMarker = "ripristino.kt-tmp-commit";
 // Whether a save of both files that stopped at its renames is still to be
 // completed in the current folder (its marker is there).
 bool og_school_save_pending();
