@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -288,10 +289,55 @@ std::vector<std::string> marked_temporaries(const std::string& marker,
   return found;
 }
 
+// A marker of a replacement still to complete: "<name>.kt-commit", of
+// either program, whatever its format, or "<name>.kt-tmp-commit", the
+// restore of a copy's (a name that archives and copies leave out as they
+// leave a temporary).
+bool is_marker_name(const std::string& name) {
+  auto ends_with = [&name](const std::string& suffix) {
+    return name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+  };
+  return ends_with(".kt-commit") || ends_with(".kt-tmp-commit");
+}
+
+// The order a marker's first line holds ("KT-COMMIT <pid> <order>"); 0 for
+// a marker of an earlier version, whose line ends at the pid, and for any
+// other text.
+unsigned long long order_in_head(const std::string& text) {
+  std::istringstream head(text.substr(0, text.find('\n')));
+  std::string word;
+  long pid = 0;
+  unsigned long long order = 0;
+  if (!(head >> word) || word != kMarkerHead || !(head >> pid) || !(head >> order)) return 0;
+  return order;
+}
+
+// The order for a new marker at `marker`: one past that of every other
+// marker of this layer waiting in its folder, so a replacement started
+// while another waits is known for the later one whatever the clock says.
+// A marker that cannot be read counts as 0; where two orders come out
+// equal, the markers' times decide (marker_written_later).
+unsigned long long next_marker_order(const std::string& marker) {
+  unsigned long long last = 0;
+  DIR* dir = ::opendir(folder_of(marker).c_str());
+  if (dir == nullptr) return 1;
+  std::vector<std::string> others;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (is_marker_name(entry->d_name) && entry->d_name != name_of(marker)) others.push_back(entry->d_name);
+  }
+  ::closedir(dir);
+  for (const std::string& other : others) {
+    std::ifstream in(folder_of(marker) + "/" + other, std::ios::binary);
+    std::string line;
+    if (in && std::getline(in, line)) last = std::max(last, order_in_head(line));
+  }
+  return last + 1;
+}
+
 }  // namespace
 
 bool replace_files_together(const std::vector<std::pair<std::string, std::string>>& files,
-                            const std::string& marker, std::string* failed_path, int* error) {
+                            const std::string& marker, std::string* failed_path, int* error, bool keep_marker) {
   auto fail = [&](const std::string& path, int why) {
     if (failed_path) *failed_path = path;
     if (error) *error = why != 0 ? why : EIO;
@@ -310,7 +356,10 @@ bool replace_files_together(const std::vector<std::pair<std::string, std::string
   // kept for the completion; this save replaces the same files anew, so
   // once its own marker decides it they are nobody's and go with it.
   std::vector<std::string> superseded = marked_temporaries(marker, files);
-  std::string text = std::string(kMarkerHead) + " " + std::to_string(::getpid()) + "\n";
+  // The order after the pid: earlier versions read only the pid and the
+  // lines below, and their markers, without it, read as order 0.
+  std::string text = std::string(kMarkerHead) + " " + std::to_string(::getpid()) + " " +
+                     std::to_string(next_marker_order(marker)) + "\n";
   // Each target's identity before the renames: a completion that finds a
   // target replaced since leaves it alone.
   for (const auto& file : temporaries) {
@@ -326,11 +375,11 @@ bool replace_files_together(const std::vector<std::pair<std::string, std::string
   for (const std::string& temporary : superseded) ::unlink(temporary.c_str());
   // A rename that fails now leaves the marker for the next completion; no
   // path is named, since the new contents are decided but not all in place.
-  if (complete_files_together(marker, &why) != Completion::kCompleted) return fail(std::string(), why);
+  if (complete_files_together(marker, &why, keep_marker) != Completion::kCompleted) return fail(std::string(), why);
   return true;
 }
 
-Completion complete_files_together(const std::string& marker, int* error) {
+Completion complete_files_together(const std::string& marker, int* error, bool keep_marker) {
   int fd = ::open(marker.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) return Completion::kNothing;
@@ -351,15 +400,18 @@ Completion complete_files_together(const std::string& marker, int* error) {
     text.append(block, static_cast<std::size_t>(n));
   }
   ::close(fd);
-  return complete_files_as_marked(marker, text, error);
+  return complete_files_as_marked(marker, text, error, keep_marker);
 }
 
-Completion complete_files_as_marked(const std::string& marker, const std::string& text, int* error) {
-  const std::string folder = folder_of(marker);
-  struct Rename {
-    std::string temporary, target, identity;  // identity empty: not recorded
-  };
-  std::vector<Rename> renames;
+namespace {
+
+struct Rename {
+  std::string temporary, target, identity;  // identity empty: not recorded
+};
+
+// The renames of a marker's text, paths in `folder`; false when the text is
+// not a whole marker.
+bool parse_marker(const std::string& folder, const std::string& text, std::vector<Rename>* renames) {
   std::istringstream lines(text);
   std::string line;
   bool whole = std::getline(lines, line) && line.rfind(kMarkerHead, 0) == 0;
@@ -373,14 +425,51 @@ Completion complete_files_as_marked(const std::string& marker, const std::string
                second == tab + 1 || (second != std::string::npos && second + 1 >= line.size())) {
       whole = false;
     } else {
-      renames.push_back({folder + "/" + line.substr(0, tab),
-                         folder + "/" + line.substr(tab + 1, second == std::string::npos ? second : second - tab - 1),
-                         second == std::string::npos ? std::string() : line.substr(second + 1)});
+      renames->push_back({folder + "/" + line.substr(0, tab),
+                          folder + "/" + line.substr(tab + 1, second == std::string::npos ? second : second - tab - 1),
+                          second == std::string::npos ? std::string() : line.substr(second + 1)});
     }
   }
+  return whole && ended;
+}
+
+}  // namespace
+
+std::vector<std::string> marked_targets(const std::string& text) {
+  std::vector<Rename> renames;
+  std::vector<std::string> names;
+  if (!parse_marker(std::string(), text, &renames)) return names;
+  for (const Rename& r : renames) names.push_back(name_of(r.target));
+  return names;
+}
+
+bool marker_written_later(const std::string& marker, const std::string& text, const std::string& other,
+                          const std::string& other_text) {
+  unsigned long long order = order_in_head(text), other_order = order_in_head(other_text);
+  if (order != other_order) return order > other_order;
+  // Both of an earlier version: the later write is the later marker (each
+  // marker is a new file, written whole once).
+  struct stat a, b;
+  if (::stat(marker.c_str(), &a) != 0 || ::stat(other.c_str(), &b) != 0) return false;
+  if (a.st_mtim.tv_sec != b.st_mtim.tv_sec) return a.st_mtim.tv_sec > b.st_mtim.tv_sec;
+  return a.st_mtim.tv_nsec > b.st_mtim.tv_nsec;
+}
+
+bool move_file(const std::string& from, const std::string& to, int* error) {
+  int injected = fault_at(AtomicStep::kRename, to);
+  if (injected == 0 && ::rename(from.c_str(), to.c_str()) == 0) return true;
+  if (error) *error = injected != 0 ? injected : errno;
+  return false;
+}
+
+Completion complete_files_as_marked(const std::string& marker, const std::string& text, int* error,
+                                    bool keep_marker) {
+  const std::string folder = folder_of(marker);
+  std::vector<Rename> renames;
+  bool whole = parse_marker(folder, text, &renames);
   // A marker is written whole or not at all; one that is not whole was not
   // written by a save, and decides nothing: the temporaries stay stale.
-  if (whole && ended) {
+  if (whole) {
     // The renames go in the marker's order, so the temporaries a stopped
     // save left are the last ones; one missing after one still there was
     // lost, not renamed, and renaming the rest would mix two saves.
@@ -418,27 +507,17 @@ Completion complete_files_as_marked(const std::string& marker, const std::string
       return Completion::kFailed;
     }
     sync_folder(folder);
+    if (keep_marker) return Completion::kCompleted;
   }
   if (::unlink(marker.c_str()) != 0 && errno != ENOENT) {
     if (error) *error = errno;
     return Completion::kFailed;
   }
   sync_folder(folder);
-  return whole && ended ? Completion::kCompleted : Completion::kNothing;
+  return whole ? Completion::kCompleted : Completion::kNothing;
 }
 
 namespace {
-
-// A marker of a replacement still to complete: "<name>.kt-commit", of
-// either program, whatever its format, or "<name>.kt-tmp-commit", the
-// restore of a copy's (a name that archives and copies leave out as they
-// leave a temporary).
-bool is_marker_name(const std::string& name) {
-  auto ends_with = [&name](const std::string& suffix) {
-    return name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
-  };
-  return ends_with(".kt-commit") || ends_with(".kt-tmp-commit");
-}
 
 // The files (device and inode, so a path spelled another way still
 // matches) that the markers in `folder` name as temporaries: every field of

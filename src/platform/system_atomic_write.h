@@ -83,9 +83,11 @@ void set_atomic_write_fault(AtomicFault fault);
 // names for these same targets are removed then, so a save after a failed
 // one leaves nothing of it behind (before that point they stay, the only
 // copy of a replacement that may still have to be completed).
+// With `keep_marker` the marker stays once every file is in place, for a
+// caller with more to finish under it (see complete_files_as_marked).
 bool replace_files_together(const std::vector<std::pair<std::string, std::string>>& files,
                             const std::string& marker, std::string* failed_path = nullptr,
-                            int* error = nullptr);
+                            int* error = nullptr, bool keep_marker = false);
 enum class Completion { kNothing, kCompleted, kAbandoned, kFailed };
 // Finishes the replacement a marker left by a save that did not end: the
 // temporaries still there are renamed over their targets and the marker
@@ -96,11 +98,29 @@ enum class Completion { kNothing, kCompleted, kAbandoned, kFailed };
 // kAbandoned when a target still to replace was itself replaced since the
 // save stopped (the marker records each target's identity): the newer
 // files stay, and the marker and the temporaries go.
-Completion complete_files_together(const std::string& marker, int* error = nullptr);
+Completion complete_files_together(const std::string& marker, int* error = nullptr, bool keep_marker = false);
 // The same with the marker's text already read by the caller (through its
 // own reading path, which tells a read error from an end of file): a failed
 // read must never reach here, since a marker that is not whole is removed.
-Completion complete_files_as_marked(const std::string& marker, const std::string& text, int* error = nullptr);
+// With `keep_marker`, a completion that renamed every file leaves the
+// marker in place for the caller, who has more to finish under it (and
+// removes it then); a marker whose files are all in place completes again
+// as kCompleted without renaming anything.
+Completion complete_files_as_marked(const std::string& marker, const std::string& text, int* error = nullptr,
+                                    bool keep_marker = false);
+// The names of the files a whole marker's text replaces, in its order;
+// none for a text that is not a whole marker.
+std::vector<std::string> marked_targets(const std::string& text);
+// Whether the marker at `marker` (its text `text`) was written after the
+// one at `other`, both in one folder. A marker holds, after the pid, its
+// place among the markers that waited beside it when it was written; two
+// markers of earlier versions, without it, go by the time each was written.
+bool marker_written_later(const std::string& marker, const std::string& text, const std::string& other,
+                          const std::string& other_text);
+// Renames `from` to `to` in one step of the file system (never a copy);
+// the fault seam above can fail it as a replacement's rename. False with
+// errno in *error.
+bool move_file(const std::string& from, const std::string& to, int* error = nullptr);
 // Removes the temporaries of replacements that a process now gone left in
 // folder ("<name>.~<pid>-<n>" of this layer, or ".~<pid>-<n>" for a name
 // too long to take the suffix, "<name>.kt-tmp-<pid>[-<n>]" of the engine's).

@@ -115,11 +115,20 @@ bool copy_data_files(const std::string& from, const std::string& to, const std::
   std::string failed;
   // A marker of its own: a save of the school still to be completed keeps
   // its marker, and finds at the next opening that its files were replaced.
-  if (kt::replace_files_together(files, file_in(to, kCopyRestoreMarker), &failed)) {
+  // The marker stays until the later work is set aside: a restore stopped
+  // after its renames is then completed, setting aside included, by the
+  // next opening of the school.
+  std::string marker = file_in(to, kCopyRestoreMarker);
+  if (kt::replace_files_together(files, marker, &failed, nullptr, true)) {
     std::set<std::string> written;
     for (const auto& f : files) written.insert(f.first.substr(f.first.find_last_of('/') + 1));
     std::string later = og_later_work_message(og_set_aside_later_work(trimmed(to), written), language);
     if (!later.empty()) tell(dialogue, later);
+    // The restore is done even when a file could not be set aside (it is
+    // named above). A marker that cannot be removed only has the next
+    // opening complete it again: its files are all in place, so nothing is
+    // renamed, and what is still to set aside is set aside then.
+    ::unlink(marker.c_str());
     return true;
   }
   for (std::size_t i = 0; i < files.size(); ++i)

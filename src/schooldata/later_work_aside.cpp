@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/cp1252.h"
+#include "platform/system_atomic_write.h"
 #include "platform/system_files.h"
 #include "schooldata/school_files.h"
 
@@ -45,7 +46,9 @@ std::string with_two(const char* format, const std::string& a, const std::string
 
 // Makes a new sub-folder of `folder` for the files: the plain name when it
 // is free, else with the date and time (no ':', which a pen's names refuse),
-// then a number. Its 1252 name, or empty with *error.
+// then a number. One of these names already there as an empty folder is
+// taken as it is (the folder a restore stopped before its first move made):
+// a move into it overwrites nothing. Its 1252 name, or empty with *error.
 std::string make_aside_folder(const std::string& folder, int* error) {
   std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -56,11 +59,15 @@ std::string make_aside_folder(const std::string& folder, int* error) {
     std::string name = kLaterWorkFolder;
     if (n > 0) name += std::string(" ") + stamp;
     if (n > 1) name += " (" + std::to_string(n) + ")";
-    if (::mkdir((folder + "/" + kt::cp1252_to_utf8(name)).c_str(), 0777) == 0) return name;
+    std::string path = folder + "/" + kt::cp1252_to_utf8(name);
+    if (::mkdir(path.c_str(), 0777) == 0) return name;
     if (errno != EEXIST) {
       *error = errno;
       return std::string();
     }
+    struct stat info {};
+    auto entries = kt::list_folder(path);
+    if (::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && entries && entries->empty()) return name;
   }
   *error = EEXIST;
   return std::string();
@@ -100,13 +107,13 @@ LaterWorkAside og_set_aside_later_work(const std::string& folder, const std::set
   int error = 0;
   aside.folder = make_aside_folder(folder, &error);
   for (const std::string& name : later) {
+    int failure = 0;
     if (!aside.folder.empty() &&
-        std::rename((folder + "/" + name).c_str(),
-                    (folder + "/" + kt::cp1252_to_utf8(aside.folder) + "/" + name).c_str()) == 0) {
+        kt::move_file(folder + "/" + name, folder + "/" + kt::cp1252_to_utf8(aside.folder) + "/" + name, &failure)) {
       aside.moved.push_back(kt::utf8_to_cp1252(name));
       continue;
     }
-    if (!aside.folder.empty()) error = errno;
+    if (!aside.folder.empty()) error = failure;
     if (!aside.error) aside.error = error ? error : EIO;
     aside.left.push_back(kt::utf8_to_cp1252(name));
   }

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/system_atomic_write.h"
 #include "schooldata/description_reader.h"
 #include "schooldata/description_writer.h"
+#include "schooldata/later_work_aside.h"
 #include "schooldata/model_lookups.h"
 #include "schooldata/school_file_lines.h"
 #include "schooldata/structure_file.h"
@@ -91,6 +93,19 @@ const MlText kRestoreDropped = {{"Un ripristino di una copia in questa cartella 
                                  "ge\xE4ndert und bleiben, wie sie sind.",
                                  "An earlier restore of a copy into this folder that stopped halfway was not "
                                  "completed: the files it was to replace were changed since and stay as they are."}};
+const MlText kRestoreAsideLeft = {{"L'ultimo ripristino di una copia in questa cartella, interrotto, \xE8 stato "
+                                   "completato, ma non tutti i file di un lavoro successivo alla copia si sono potuti "
+                                   "mettere da parte. La scuola non \xE8 stata caricata: si riprova a ogni apertura "
+                                   "della scuola, e il file ripristino.kt-tmp-commit resta nella cartella.\r\n%s",
+                                   "Die letzte, unterbrochene Wiederherstellung einer Kopie in diesen Ordner wurde "
+                                   "abgeschlossen, aber nicht alle Dateien einer sp\xE4teren Arbeit als die Kopie "
+                                   "konnten beiseitegelegt werden. Die Schule wurde nicht geladen: es wird bei jedem "
+                                   "\xD6" "ffnen der Schule erneut versucht, und die Datei ripristino.kt-tmp-commit "
+                                   "bleibt im Ordner.\r\n%s",
+                                   "The last restore of a copy into this folder, which stopped halfway, was "
+                                   "completed, but not every file of work later than the copy could be set aside. "
+                                   "The school was not loaded: it is tried again at every opening of the school, and "
+                                   "the file ripristino.kt-tmp-commit stays in the folder.\r\n%s"}};
 const MlText kRestoreLost = {{"un file temporaneo del ripristino manca",
                               "eine tempor\xE4re Datei der Wiederherstellung fehlt",
                               "a temporary file of the restore is missing"}};
@@ -149,25 +164,42 @@ bool og_school_save_pending() {
 
 namespace {
 
-// Completes the replacement that the marker at `marker` records, if any.
-// kFailed leaves the marker and its temporaries, with the reason in *reason.
-kt::Completion complete_marked(const std::string& marker, std::string* reason, const MlText& lost) {
-  // The marker is read as every school file is, so a disk that fails part
-  // way is a read error and never a shorter marker.
+// A marker as read for its completion.
+struct Marker {
+  std::string path;
   std::string text;
-  SchoolLines read = og_read_plain_lines(marker, 4096, [&text](const std::string& line) {
-    text += line + "\n";
+  SchoolLines read = SchoolLines::kMissing;
+};
+
+// The marker at `path`, read as every school file is, so a disk that fails
+// part way is a read error and never a shorter marker (the reason in
+// *reason).
+Marker read_marker(const std::string& path, std::string* reason) {
+  Marker marker;
+  marker.path = path;
+  marker.read = og_read_plain_lines(path, 4096, [&marker](const std::string& line) {
+    marker.text += line + "\n";
     return true;
   }, reason);
   struct stat info {};
-  if (read == SchoolLines::kUnusable && ::stat(marker.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+  if (marker.read == SchoolLines::kUnusable && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
       info.st_size == 0) {
-    read = SchoolLines::kRead;  // an empty marker was never written whole: it decides nothing
+    marker.read = SchoolLines::kRead;  // an empty marker was never written whole: it decides nothing
   }
-  if (read == SchoolLines::kMissing) return kt::Completion::kNothing;
-  if (read != SchoolLines::kRead) return kt::Completion::kFailed;
+  return marker;
+}
+
+bool unreadable(const Marker& marker) {
+  return marker.read != SchoolLines::kRead && marker.read != SchoolLines::kMissing;
+}
+
+// Completes the replacement a read marker records, if any. kFailed leaves
+// the marker and its temporaries, with the reason in *reason.
+kt::Completion complete_marked(const Marker& marker, std::string* reason, const MlText& lost,
+                               bool keep_marker = false) {
+  if (marker.read != SchoolLines::kRead) return kt::Completion::kNothing;
   int error = 0;
-  kt::Completion done = kt::complete_files_as_marked(marker, text, &error);
+  kt::Completion done = kt::complete_files_as_marked(marker.path, marker.text, &error, keep_marker);
   if (done == kt::Completion::kFailed) *reason = error == ENOENT ? lost.Get() : og_write_failure_reason(error);
   return done;
 }
@@ -186,21 +218,53 @@ bool og_settle_school_folder(std::string* why) {
     if (why != nullptr) *why = text_why;
     return false;
   };
-  // A restore stopped after its marker is completed first. A restore
-  // settles no save of the desktop before it starts, so a save's marker
-  // beside it is older than the restore: the files the restore puts in
-  // place then stand for the later choice, and the save finds them replaced
-  // and is dropped. (No save starts while a restore waits: the opening that
-  // would read the school for it completes the restore, or refuses the
-  // school.) Completed the other way round, the save's renames would make
-  // the restore find its files replaced, and drop it.
+  // Both markers are read before either is completed: which goes first
+  // depends on which was written later, and nothing is touched while one
+  // of them cannot be read.
   std::string reason;
-  kt::Completion restored = complete_marked(og_local_school_path(kCopyRestoreMarker), &reason, kRestoreLost);
+  Marker restore = read_marker(og_local_school_path(kCopyRestoreMarker), &reason);
+  if (unreadable(restore)) return refuse(kRestoreLeftHalfDone, reason);
+  Marker save = read_marker(marker, &reason);
+  if (unreadable(save)) return refuse(kLeftHalfDone, reason);
+  // The later replacement is completed first, and wins: the earlier one
+  // then finds the files it was to replace replaced, and is dropped with
+  // its notice (completed the other way round, the earlier one's renames
+  // would make the later one find its files replaced, and drop it). A save
+  // beside a restore is older than it (a restore settles no save of the
+  // desktop before it starts, and no save starts while a restore waits: the
+  // opening that would read the school for it completes the restore, or
+  // refuses the school); the save's marker is also the one an archive's
+  // restore writes, which may have been started after the copy's.
+  bool save_later = restore.read == SchoolLines::kRead && save.read == SchoolLines::kRead &&
+                    kt::marker_written_later(save.path, save.text, restore.path, restore.text);
+  kt::Completion saved = kt::Completion::kNothing;
+  auto complete_save = [&] {
+    saved = complete_marked(save, &reason, kSaveLost);
+    if (saved == kt::Completion::kAbandoned) ui_message_box(kSaveDropped.Get());
+    return saved != kt::Completion::kFailed;
+  };
+  if (save_later && !complete_save()) return refuse(kLeftHalfDone, reason);
+  // The restore's marker stays until the later work its copy did not bring
+  // is set aside, as a restore that ends normally does.
+  kt::Completion restored = complete_marked(restore, &reason, kRestoreLost, true);
   if (restored == kt::Completion::kFailed) return refuse(kRestoreLeftHalfDone, reason);
   if (restored == kt::Completion::kAbandoned) ui_message_box(kRestoreDropped.Get());
-  kt::Completion done = complete_marked(marker, &reason, kSaveLost);
-  if (done == kt::Completion::kAbandoned) ui_message_box(kSaveDropped.Get());
-  if (done == kt::Completion::kFailed) return refuse(kLeftHalfDone, reason);
+  if (restored == kt::Completion::kCompleted) {
+    // Not when a later restore was completed over it: the files it set
+    // aside would be that restore's own.
+    if (saved != kt::Completion::kCompleted) {
+      std::vector<std::string> targets = kt::marked_targets(restore.text);
+      LaterWorkAside aside = og_set_aside_later_work(folder, std::set<std::string>(targets.begin(), targets.end()));
+      std::string later = og_later_work_message(aside, ui_language());
+      // A file left beside the restored copy would be read with its older
+      // description: the school waits, and the next opening tries again.
+      if (!aside.left.empty()) return refuse(kRestoreAsideLeft, later);
+      if (!later.empty()) ui_message_box(later.c_str());
+    }
+    if (::unlink(restore.path.c_str()) != 0 && errno != ENOENT)
+      return refuse(kRestoreLeftHalfDone, og_write_failure_reason(errno));
+  }
+  if (!save_later && !complete_save()) return refuse(kLeftHalfDone, reason);
   og_set_school_blocked(SchoolFilePart::kPendingSave, nullptr);
   // The engine's temporaries stay for the engine's own completion: a
   // computation killed after its marker leaves them as the only copy of

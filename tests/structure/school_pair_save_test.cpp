@@ -11,11 +11,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <fstream>
+#include <map>
 #include <set>
 
 #include "edit_sequence.h"
 #include "failing_reads.h"
 #include "platform/system_atomic_write.h"
+#include "remote/school_archive.h"
 #include "schooldata/data_file_restore.h"
 #include "schooldata/school_file_lines.h"
 #include "schooldata/school_files.h"
@@ -425,6 +429,234 @@ TEST_F(SchoolPairSave, FilesRestoredOverAnUnfinishedSaveStayAsRestored) {
   EXPECT_EQ(read(school_ / "scuola1.txt"), read(copy / "scuola1.txt"));
   EXPECT_EQ(read(school_ / "scuola2.txt"), read(copy / "scuola2.txt"));
   EXPECT_EQ(Entries(), clean);
+}
+
+// A restore of a copy, and of an archive, into the school, each in a
+// process that dies at the rename of `killed_at`.
+class StoppedRestores : public SchoolPairSave {
+ protected:
+  void SetUp() override {
+    SchoolPairSave::SetUp();
+    ASSERT_NO_FATAL_FAILURE(Start("piccola"));
+    copy_ = school_.parent_path() / "copia";
+    fs::create_directories(copy_);
+    for (const char* file : {"scuola1.txt", "scuola2.txt"}) fs::copy_file(school_ / file, copy_ / file);
+  }
+  static void Died(pid_t child) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 9) << "the restore died where it was to";
+  }
+  void CopyRestoreKilledAt(const char* killed_at) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      g_fault = {killed_at, kt::AtomicStep::kRename, -1};
+      kt::set_atomic_write_fault(inject);
+      DataFileDialogue yes;
+      yes.ask_yes_no = [](const std::string&) { return true; };
+      data_file_restore_to_working(copy_.string(), school_.string(), yes, 0);
+      ::_exit(0);
+    }
+    ASSERT_NO_FATAL_FAILURE(Died(child));
+    ASSERT_TRUE(Entries().count("ripristino.kt-tmp-commit"));
+  }
+  // The archive holds the school's two files as `files` gives them.
+  void ArchiveRestoreKilledAt(const char* killed_at, const std::string& structure, const std::string& description) {
+    RestorePlan plan;
+    plan.folder = school_.filename().string();
+    plan.files = {{"scuola1.txt", structure, 0}, {"scuola2.txt", description, 0}};
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      g_fault = {killed_at, kt::AtomicStep::kRename, -1};
+      kt::set_atomic_write_fault(inject);
+      og_restore_school_archive(plan, school_.parent_path().string(), [](const std::string&) { return true; });
+      ::_exit(0);
+    }
+    ASSERT_NO_FATAL_FAILURE(Died(child));
+    ASSERT_TRUE(Entries().count("scuola.kt-commit"));
+  }
+  std::set<std::string> Left() const {
+    std::set<std::string> names = Entries();
+    names.erase("orario.lock");  // the restores' lock file stays
+    return names;
+  }
+  std::string Copied() const { return read(copy_ / "scuola1.txt") + "\n--\n" + read(copy_ / "scuola2.txt"); }
+  // Gives a marker the time `age` before now, first taking out the place
+  // among the markers after its pid when `as_written_before` (a marker of
+  // an earlier version of the program).
+  void Age(const char* marker, std::chrono::seconds age, bool as_written_before) {
+    fs::path path = school_ / marker;
+    if (as_written_before) {
+      std::string text = read(path);
+      std::size_t end = text.find('\n'), blank = text.rfind(' ', end);
+      ASSERT_GT(blank, text.find(' ')) << text;
+      text.erase(blank, end - blank);
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    }
+    fs::last_write_time(path, fs::file_time_type::clock::now() - age);
+  }
+  // The sub-folders of the school that hold files set aside, and the
+  // files in them with their bytes.
+  std::map<std::string, std::string> SetAside() const {
+    std::map<std::string, std::string> found;
+    for (const auto& e : fs::directory_iterator(school_)) {
+      if (!e.is_directory() || e.path().filename().string().rfind("Prima del ripristino", 0) != 0) continue;
+      for (const auto& f : fs::directory_iterator(e.path())) found[f.path().filename().string()] = read(f.path());
+    }
+    return found;
+  }
+  fs::path copy_;
+};
+
+// After the copy was made the officer added a subject, computed a
+// timetable and entered absences; the restore of the copy died between its
+// renames. The next opening completes it as a restore that ends normally
+// does: the later timetable and absences go into "Prima del ripristino",
+// told, and the copy's school opens alone. A move refused on the way
+// keeps the school closed with the marker and says why; nothing is lost,
+// and the opening after completes what is left.
+TEST_F(StoppedRestores, ACopyRestoreCompletedAtOpeningSetsAsideTheLaterWork) {
+  ASSERT_NE(AddSubject("A846 LSANIERA SLOVEN"), nullptr);
+  ASSERT_TRUE(og_save_school_files());
+  std::ofstream(school_ / "savego.txt") << "orario dopo la copia";
+  std::ofstream(school_ / "assenze.txt") << "assenze dopo la copia";
+  std::ofstream(school_ / "appunti.txt") << "non sono dati della scuola";
+  ASSERT_NO_FATAL_FAILURE(CopyRestoreKilledAt("scuola2.txt"));
+  ASSERT_EQ(read(school_ / "scuola1.txt"), read(copy_ / "scuola1.txt"));
+  ASSERT_NE(read(school_ / "scuola2.txt"), read(copy_ / "scuola2.txt"));
+  og_snapshot_all();
+
+  g_fault = {"Prima del ripristino/savego.txt", kt::AtomicStep::kRename, EACCES};
+  kt::set_atomic_write_fault(inject);
+  std::vector<std::string> said = Open();
+  kt::set_atomic_write_fault(nullptr);
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].rfind("L'ultimo ripristino di una copia in questa cartella, interrotto, \xE8 stato completato, "
+                          "ma non tutti i file di un lavoro successivo alla copia si sono potuti mettere da parte. La "
+                          "scuola non \xE8 stata caricata",
+                          0),
+            0u)
+      << said[0];
+  EXPECT_NE(said[0].find("Il file [savego.txt] di un lavoro successivo alla copia ripristinata non si \xE8 potuto "
+                         "spostare (accesso negato)"),
+            std::string::npos)
+      << said[0];
+  EXPECT_FALSE(og_school_loaded());
+  EXPECT_TRUE(Entries().count("ripristino.kt-tmp-commit")) << "the marker stays for the next opening";
+  EXPECT_EQ(Files(), Copied());
+  EXPECT_EQ(read(school_ / "savego.txt"), "orario dopo la copia") << "the file not moved stays whole";
+  EXPECT_EQ(SetAside(), (std::map<std::string, std::string>{{"assenze.txt", "assenze dopo la copia"}}));
+
+  said = Open();
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].rfind("I file di dati di un lavoro successivo alla copia ripristinata (savego.txt) sono stati "
+                          "spostati nella sottocartella [Prima del ripristino ",
+                          0),
+            0u)
+      << said[0];
+  EXPECT_TRUE(og_school_loaded());
+  EXPECT_FALSE(HasSubject("A846 LSANIERA SLOVEN"));
+  EXPECT_EQ(Files(), Copied());
+  EXPECT_EQ(SetAside(), (std::map<std::string, std::string>{{"assenze.txt", "assenze dopo la copia"},
+                                                             {"savego.txt", "orario dopo la copia"}}));
+  EXPECT_EQ(read(school_ / "appunti.txt"), "non sono dati della scuola");
+  std::set<std::string> left = Left();
+  EXPECT_FALSE(left.count("ripristino.kt-tmp-commit") || left.count("savego.txt") || left.count("assenze.txt"));
+}
+
+// The restore died after all its renames, before it set the later work
+// aside: its marker is still there, and the next opening sets it aside.
+TEST_F(StoppedRestores, ACopyRestoreStoppedBeforeSettingAsideIsCompletedAtOpening) {
+  std::ofstream(school_ / "savego.txt") << "orario dopo la copia";
+  ASSERT_NO_FATAL_FAILURE(CopyRestoreKilledAt("Prima del ripristino/savego.txt"));
+  ASSERT_EQ(Files(), Copied());
+  ASSERT_EQ(read(school_ / "savego.txt"), "orario dopo la copia");
+  og_snapshot_all();
+  std::vector<std::string> said = Open();
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0],
+            "I file di dati di un lavoro successivo alla copia ripristinata (savego.txt) sono stati spostati nella "
+            "sottocartella [Prima del ripristino] della scuola.");
+  EXPECT_TRUE(og_school_loaded());
+  EXPECT_EQ(SetAside(), (std::map<std::string, std::string>{{"savego.txt", "orario dopo la copia"}}));
+  EXPECT_FALSE(Entries().count("ripristino.kt-tmp-commit"));
+}
+
+// A restore of a copy and one of an archive, both stopped before their
+// renames, wait in the folder together: the one started later wins, and
+// the earlier one is dropped with its notice, whatever the markers' times
+// say; markers of an earlier version, which hold no order, go by their
+// times. The first opening cannot read the archive's marker: it completes
+// neither and changes nothing.
+TEST_F(StoppedRestores, OfTwoStoppedRestoresTheLaterWinsWhicheverKind) {
+  ASSERT_NE(AddSubject("A846 LSANIERA SLOVEN"), nullptr);
+  ASSERT_TRUE(og_save_school_files());
+  const std::string archived1 = read(school_ / "scuola1.txt"), archived2 = read(school_ / "scuola2.txt");
+  ASSERT_NE(AddSubject("A946 LCS SERBO-CROAT"), nullptr);
+  ASSERT_TRUE(og_save_school_files());
+  const std::string now = Files();
+  const std::set<std::string> clean = Left();
+
+  // The copy's restore first, then the archive's.
+  ASSERT_NO_FATAL_FAILURE(CopyRestoreKilledAt("scuola1.txt"));
+  ASSERT_NO_FATAL_FAILURE(ArchiveRestoreKilledAt("scuola1.txt", archived1, archived2));
+  ASSERT_EQ(Files(), now);
+  og_snapshot_all();
+  const std::set<std::string> waiting = Entries();
+  FailingFile::name = "scuola.kt-commit";
+  FailingFile::after = 0;
+  FailingFile::served = 0;
+  og_set_school_file_read(FailingFile::read);
+  ASSERT_EQ(Open().size(), 1u);
+  og_set_school_file_read(nullptr);
+  EXPECT_FALSE(og_school_loaded());
+  EXPECT_EQ(Files(), now);
+  EXPECT_EQ(Entries(), waiting) << "both markers and every temporary stay";
+  std::vector<std::string> said = Open();
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].rfind("Un ripristino di una copia in questa cartella interrotto in precedenza non \xE8 stato "
+                          "completato",
+                          0),
+            0u)
+      << said[0];
+  EXPECT_TRUE(og_school_loaded());
+  EXPECT_TRUE(HasSubject("A846 LSANIERA SLOVEN"));
+  EXPECT_FALSE(HasSubject("A946 LCS SERBO-CROAT"));
+  EXPECT_EQ(Files(), archived1 + "\n--\n" + archived2);
+  EXPECT_EQ(Left(), clean) << "both markers and every temporary are gone";
+
+  // The archive's restore first, then the copy's, on a clock set back
+  // between the two.
+  ASSERT_NO_FATAL_FAILURE(ArchiveRestoreKilledAt("scuola1.txt", archived1, archived2));
+  ASSERT_NO_FATAL_FAILURE(CopyRestoreKilledAt("scuola1.txt"));
+  ASSERT_NO_FATAL_FAILURE(Age("ripristino.kt-tmp-commit", std::chrono::hours(1), false));
+  og_snapshot_all();
+  said = Open();
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].rfind("Un salvataggio di questa scuola interrotto in precedenza non \xE8 stato completato", 0),
+            0u)
+      << said[0];
+  EXPECT_TRUE(og_school_loaded());
+  EXPECT_FALSE(HasSubject("A846 LSANIERA SLOVEN"));
+  EXPECT_EQ(Files(), Copied());
+  EXPECT_EQ(Left(), clean);
+
+  // Both markers of an earlier version: the copy's written an hour before
+  // the archive's.
+  ASSERT_NO_FATAL_FAILURE(CopyRestoreKilledAt("scuola1.txt"));
+  ASSERT_NO_FATAL_FAILURE(ArchiveRestoreKilledAt("scuola1.txt", archived1, archived2));
+  ASSERT_NO_FATAL_FAILURE(Age("ripristino.kt-tmp-commit", std::chrono::hours(1), true));
+  ASSERT_NO_FATAL_FAILURE(Age("scuola.kt-commit", std::chrono::seconds(0), true));
+  og_snapshot_all();
+  said = Open();
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].rfind("Un ripristino di una copia in questa cartella interrotto in precedenza", 0), 0u) << said[0];
+  EXPECT_TRUE(HasSubject("A846 LSANIERA SLOVEN"));
+  EXPECT_EQ(Files(), archived1 + "\n--\n" + archived2);
+  EXPECT_EQ(Left(), clean);
 }
 
 }  // namespace
