@@ -87,7 +87,37 @@ struct ListWrites {
 ListWrites g_list_writes[kWeekSlots];
 
 std::uint64_t g_lists_written = 0;  // list writes of the whole run
-void stamp_list(int slot) { g_slot_list_stamp[slot] = ++g_lists_written; }
+
+void backup_list(int slot);
+
+// A backup not yet copied: a swap whose two lessons each took the other's
+// only entry leaves its lists' backups owed, since nearly every such swap is
+// taken back by writing those two entries again (unwrite_pair) and the
+// backups are never read. While owed, the backup is the list as it stands
+// with entry `at` holding `was`; the list's next write, by any path, copies
+// it first, so a restore after other writes finds it as a copy taken at the
+// swap would be.
+struct OwedBackup {
+  bool owed;
+  std::uint32_t at;
+  std::int32_t was;
+};
+OwedBackup g_owed_backup[kWeekSlots];
+
+// Out of line and cold: every write of a list passes its test.
+[[gnu::noinline, gnu::cold]] void copy_owed_backup(int slot) {
+  OwedBackup o = g_owed_backup[slot];
+  backup_list(slot);
+  g_slot_lessons2[slot].lesson[o.at] = o.was;
+  if (g_slot_lessons[slot].lesson[o.at] != o.was) g_list_writes[slot].since_backup.add(o.at);
+}
+
+// Every write of a list stamps it first.
+void stamp_list(int slot) {
+  if (g_owed_backup[slot].owed) [[unlikely]]
+    copy_owed_backup(slot);
+  g_slot_list_stamp[slot] = ++g_lists_written;
+}
 
 void list_rewritten(int slot) {
   stamp_list(slot);
@@ -127,6 +157,7 @@ void check_slot(int lesson) {
 }
 
 void backup_list(int slot) {
+  g_owed_backup[slot].owed = false;
   const SlotLessonList& from = g_slot_lessons[slot];
   SlotLessonList& to = g_slot_lessons2[slot];
   std::uint32_t n = from.count + kBackupSlack;
@@ -262,17 +293,31 @@ struct SwapWrites {
 SwapWrites g_swap_writes;
 
 // a's entry in its old slot's list takes b and b's in its old slot's takes a
-// (b's new slot is a's old one). Both entries are found before either is
-// written: once the first is, b is listed twice.
+// (b's new slot is a's old one), after both lists are backed up. Both
+// entries are found before either is written: once the first is, b is listed
+// twice. Where each is the lesson's only entry, the backups are owed rather
+// than copied.
 void replace_pair(int a, int b, int slot_a, int slot_b) {
   std::int64_t at_a = sole_entry(slot_a, a), at_b = sole_entry(slot_b, b);
+  if (at_a < 0 || at_b < 0) {
+    backup_list(slot_a);
+    backup_list(slot_b);
+    replace_entry(g_slot_lessons[slot_a], a, b, at_a);
+    replace_entry(g_slot_lessons[slot_b], b, a, at_b);
+    g_swap_writes = {};
+    return;
+  }
+  // The backups taken now replace any owed ones of the two lists.
+  g_owed_backup[slot_a].owed = false;
+  g_owed_backup[slot_b].owed = false;
   replace_entry(g_slot_lessons[slot_a], a, b, at_a);
   replace_entry(g_slot_lessons[slot_b], b, a, at_b);
-  if (at_a >= 0 && at_b >= 0)
-    g_swap_writes = {a, b, slot_a, slot_b, static_cast<std::uint32_t>(at_a), static_cast<std::uint32_t>(at_b),
-                     g_slot_list_stamp[slot_a], g_slot_list_stamp[slot_b]};
-  else
-    g_swap_writes = {};
+  g_list_writes[slot_a].since_backup.n = 0;
+  g_list_writes[slot_b].since_backup.n = 0;
+  g_owed_backup[slot_a] = {true, static_cast<std::uint32_t>(at_a), a};
+  g_owed_backup[slot_b] = {true, static_cast<std::uint32_t>(at_b), b};
+  g_swap_writes = {a, b, slot_a, slot_b, static_cast<std::uint32_t>(at_a), static_cast<std::uint32_t>(at_b),
+                   g_slot_list_stamp[slot_a], g_slot_list_stamp[slot_b]};
 }
 
 // Takes back the swap replace_pair(a, b, slot_a, slot_b) made, when its two
@@ -284,10 +329,16 @@ bool unwrite_pair(int a, int b, int slot_a, int slot_b) {
   if (w.a != a || w.b != b || w.slot_a != slot_a || w.slot_b != slot_b || g_slot_list_stamp[slot_a] != w.stamp_a ||
       g_slot_list_stamp[slot_b] != w.stamp_b)
     return false;
+  // The owed backups are what the two writes bring back: still owed after.
+  OwedBackup owed_a = g_owed_backup[slot_a], owed_b = g_owed_backup[slot_b];
+  g_owed_backup[slot_a].owed = false;
+  g_owed_backup[slot_b].owed = false;
   put_entry(g_slot_lessons[slot_a], w.at_a, a);
   put_entry(g_slot_lessons[slot_b], w.at_b, b);
   g_list_writes[slot_a].since_backup.n = 0;
   g_list_writes[slot_b].since_backup.n = 0;
+  g_owed_backup[slot_a] = owed_a;
+  g_owed_backup[slot_b] = owed_b;
   return true;
 }
 
@@ -682,8 +733,6 @@ int or_swap_lessons(int a, int b) {
   std::uint16_t pa = lesson_place(a), pb = lesson_place(b);
   if (pa == pb) return kNoConflict;  // same slot: nothing moves
   int slot_a = lesson_slot(a), slot_b = lesson_slot(b);
-  backup_list(slot_a);
-  backup_list(slot_b);
   set_lesson_place(a, pb);
   set_lesson_place(b, pa);
   int code = list_conflict(a, b);
@@ -691,6 +740,9 @@ int or_swap_lessons(int a, int b) {
   if (code != kNoConflict) {
     set_lesson_place(a, pa);
     set_lesson_place(b, pb);
+    // A refused swap backs its lists up as a made one does.
+    backup_list(slot_a);
+    backup_list(slot_b);
     return code;
   }
   replace_pair(a, b, slot_a, slot_b);
@@ -704,8 +756,6 @@ void or_swap_tested_lessons(int a, int b) {
   std::uint16_t pa = lesson_place(a), pb = lesson_place(b);
   if (pa == pb) return;
   int slot_a = lesson_slot(a), slot_b = lesson_slot(b);
-  backup_list(slot_a);
-  backup_list(slot_b);
   set_lesson_place(a, pb);
   set_lesson_place(b, pa);
   replace_pair(a, b, slot_a, slot_b);
