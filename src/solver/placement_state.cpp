@@ -156,6 +156,14 @@ void check_slot(int lesson) {
     or_raise_critical_error("SW", lesson, kSourceSybil, 101);
 }
 
+// check_slot on the lesson's place, already read.
+void check_place(int lesson, std::uint16_t place) {
+  if ((place & 0xFF) >= kDays || (place >> 8) >= kHoursPerDay)
+    or_raise_critical_error("SW", lesson, kSourceSybil, 101);
+}
+
+int place_slot(std::uint16_t place) { return (place & 0xFF) * kHoursPerDay + (place >> 8); }
+
 void backup_list(int slot) {
   g_owed_backup[slot].owed = false;
   const SlotLessonList& from = g_slot_lessons[slot];
@@ -360,10 +368,10 @@ void remove_entry(SlotLessonList& list, int lesson) {
   or_raise_critical_error("SW", lesson, kSourceSybil, 170);
 }
 
-inline int pair_conflict(int a, int b) {
+// The conflict of two lessons taken to sit in one slot.
+[[gnu::always_inline]] inline int fields_conflict(int a, int b) {
   const EngineLesson& x = g_eng_lessons[a];
   const EngineLesson& y = g_eng_lessons[b];
-  if (x.day != y.day || x.hour != y.hour) return kNoConflict;
   if (x.class_index == y.class_index) {
     if (!in_joint_list(a, b)) return kConflictClass;
   } else if (x.room >= 0 && x.room == y.room && !in_joint_list(a, b)) {
@@ -380,6 +388,13 @@ inline int pair_conflict(int a, int b) {
     return kConflictSecondOfBIsTeacher;
   }
   return kNoConflict;
+}
+
+inline int pair_conflict(int a, int b) {
+  const EngineLesson& x = g_eng_lessons[a];
+  const EngineLesson& y = g_eng_lessons[b];
+  if (x.day != y.day || x.hour != y.hour) return kNoConflict;
+  return fields_conflict(a, b);
 }
 
 // The four fields the slot-list walk reads of every listed lesson, sixteen
@@ -618,15 +633,17 @@ int list_conflict(int lesson, int partner = -1) {
   return code;
 }
 
-// Whether lesson y, named by a grid at slot, clashes there with lesson x
-// (placed at slot): a grid may lag behind the placement, so y must sit at
-// slot and be listed there, which makes it one of the lessons the slot-list
-// walk would test.
+// Whether lesson y, named by a grid at slot, clashes there with lesson x,
+// which the swap puts at `place` (slot; x's record may still hold its old
+// place, y is neither of the swap's lessons): a grid may lag behind the
+// placement, so y must sit at slot and be listed there, which makes it one
+// of the lessons the slot-list walk would test.
 // Inlined with its caller into the swap's test: it runs a few times for each
 // of the many candidate swaps, and the calls cost as much as its tests.
-[[gnu::always_inline]] inline bool grid_clash(int x, int y, int slot, int a, int b) {
+[[gnu::always_inline]] inline bool grid_clash(int x, std::uint16_t place, int y, int slot, int a, int b) {
   if (y == kGridFree || y >= g_eng_school.lesson_count || y >= kMaxLessons || y == a || y == b) return false;
-  if (!lesson_placed(y) || lesson_slot(y) != slot || pair_conflict(x, y) == kNoConflict) return false;
+  // A valid place held by y: placed, at slot, and in x's day and hour.
+  if (lesson_place(y) != place || fields_conflict(x, y) == kNoConflict) return false;
   const SlotLessonList& list = g_slot_lessons[slot];
   bool listed = lists_lesson(list, y);
   if (g_clash_cross_check) [[unlikely]] {
@@ -639,18 +656,19 @@ int list_conflict(int lesson, int partner = -1) {
   return listed;
 }
 
-// A clash of lesson x at its (new) slot with the lesson its teachers' or its
-// class's grid holds there; false says nothing.
-[[gnu::always_inline]] inline bool clash_from_grids(int x, int a, int b) {
+// A clash of lesson x at its new place (valid) with the lesson its teachers'
+// or its class's grid holds there; false says nothing. The swap's records
+// are not written for it.
+[[gnu::always_inline]] inline bool clash_from_grids(int x, std::uint16_t place, int a, int b) {
   const EngineLesson& l = g_eng_lessons[x];
-  int slot = lesson_slot(x);
+  int slot = place_slot(place);
   auto teacher_clash = [&](int t) {
     return t >= 0 && t < g_eng_school.teacher_count && t < kMaxTeachers &&
-           grid_clash(x, g_eng_teachers[t].lesson_per_slot[slot], slot, a, b);
+           grid_clash(x, place, g_eng_teachers[t].lesson_per_slot[slot], slot, a, b);
   };
   if (teacher_clash(l.teacher) || teacher_clash(second_teacher_of(x))) return true;
   return l.class_index >= 0 && l.class_index < g_eng_school.class_count && l.class_index < kMaxClasses &&
-         grid_clash(x, g_eng_classes[l.class_index].week_grid[l.day][l.hour], slot, a, b);
+         grid_clash(x, place, g_eng_classes[l.class_index].week_grid[place & 0xFF][place >> 8], slot, a, b);
 }
 
 void pause_if_asked() {
@@ -728,9 +746,9 @@ void or_slot_list_remove(int lesson) {
 
 int or_swap_lessons(int a, int b) {
   pause_if_asked();
-  check_slot(a);
-  check_slot(b);
   std::uint16_t pa = lesson_place(a), pb = lesson_place(b);
+  check_place(a, pa);
+  check_place(b, pb);
   if (pa == pb) return kNoConflict;  // same slot: nothing moves
   int slot_a = lesson_slot(a), slot_b = lesson_slot(b);
   set_lesson_place(a, pb);
@@ -751,9 +769,9 @@ int or_swap_lessons(int a, int b) {
 
 void or_swap_tested_lessons(int a, int b) {
   pause_if_asked();
-  check_slot(a);
-  check_slot(b);
   std::uint16_t pa = lesson_place(a), pb = lesson_place(b);
+  check_place(a, pa);
+  check_place(b, pb);
   if (pa == pb) return;
   int slot_a = lesson_slot(a), slot_b = lesson_slot(b);
   set_lesson_place(a, pb);
@@ -763,17 +781,18 @@ void or_swap_tested_lessons(int a, int b) {
 
 bool or_swap_clashes(int a, int b) {
   pause_if_asked();
-  check_slot(a);
-  check_slot(b);
   std::uint16_t pa = lesson_place(a), pb = lesson_place(b);
+  check_place(a, pa);
+  check_place(b, pb);
   if (pa == pb) return false;
-  set_lesson_place(a, pb);
-  set_lesson_place(b, pa);
   // Most refused swaps put a lesson where one of its teachers already
   // teaches: the grids name that lesson at once, where the walk over the
-  // slot's list reads a record per entry.
-  bool clash = clash_from_grids(a, a, b) || clash_from_grids(b, a, b) || list_conflict(a, b) != kNoConflict ||
-               list_conflict(b, a) != kNoConflict;
+  // slot's list reads a record per entry. They are asked before the two
+  // records take their new places, which only the list tests read.
+  if (clash_from_grids(a, pb, a, b) || clash_from_grids(b, pa, a, b)) return true;
+  set_lesson_place(a, pb);
+  set_lesson_place(b, pa);
+  bool clash = list_conflict(a, b) != kNoConflict || list_conflict(b, a) != kNoConflict;
   set_lesson_place(a, pa);
   set_lesson_place(b, pb);
   return clash;
