@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <tuple>
 
 #include "engine/status_block.h"
 
@@ -136,6 +137,20 @@ void put_entry(SlotLessonList& list, std::uint32_t i, int lesson) {
   else list.count = i + 1;
   list.lesson[i] = lesson;
   now_listed(lesson, slot, i);
+}
+
+// Entry i of the slot's list, which holds lesson `was`, takes lesson `now`
+// (both lessons, i within the count): put_entry's writes without its tests,
+// for the sole entries of a swap, whose callers settle the backup's log and
+// its owed copy themselves.
+[[gnu::always_inline]] inline void swap_entry(int slot, std::uint32_t i, int was, int now) {
+  g_slot_list_stamp[slot] = ++g_lists_written;
+  g_list_writes[slot].since_counted.add(i);
+  --g_times_listed[was];
+  g_slot_lessons[slot].lesson[i] = now;
+  ++g_times_listed[now];
+  g_listed_at[now] = i;
+  g_listed_slot[now] = static_cast<std::uint8_t>(slot);
 }
 
 bool in_joint_list(int a, int b) {
@@ -315,11 +330,18 @@ void replace_pair(int a, int b, int slot_a, int slot_b) {
     g_swap_writes = {};
     return;
   }
-  // The backups taken now replace any owed ones of the two lists.
-  g_owed_backup[slot_a].owed = false;
-  g_owed_backup[slot_b].owed = false;
-  replace_entry(g_slot_lessons[slot_a], a, b, at_a);
-  replace_entry(g_slot_lessons[slot_b], b, a, at_b);
+  if (g_clash_cross_check) [[unlikely]] {
+    for (auto [slot, l, at] : {std::tuple{slot_a, a, at_a}, std::tuple{slot_b, b, at_b}}) {
+      const SlotLessonList& list = g_slot_lessons[slot];
+      std::uint32_t i = 0;
+      while (list.lesson[i] != kHoleEntry && list.lesson[i] != l) ++i;
+      ++g_clash_checks.walks;
+      if (i != at) ++g_clash_checks.mismatches;
+    }
+  }
+  // The backups owed now replace any owed ones of the two lists.
+  swap_entry(slot_a, static_cast<std::uint32_t>(at_a), a, b);
+  swap_entry(slot_b, static_cast<std::uint32_t>(at_b), b, a);
   g_list_writes[slot_a].since_backup.n = 0;
   g_list_writes[slot_b].since_backup.n = 0;
   g_owed_backup[slot_a] = {true, static_cast<std::uint32_t>(at_a), a};
@@ -338,15 +360,10 @@ bool unwrite_pair(int a, int b, int slot_a, int slot_b) {
       g_slot_list_stamp[slot_b] != w.stamp_b)
     return false;
   // The owed backups are what the two writes bring back: still owed after.
-  OwedBackup owed_a = g_owed_backup[slot_a], owed_b = g_owed_backup[slot_b];
-  g_owed_backup[slot_a].owed = false;
-  g_owed_backup[slot_b].owed = false;
-  put_entry(g_slot_lessons[slot_a], w.at_a, a);
-  put_entry(g_slot_lessons[slot_b], w.at_b, b);
+  swap_entry(slot_a, w.at_a, b, a);
+  swap_entry(slot_b, w.at_b, a, b);
   g_list_writes[slot_a].since_backup.n = 0;
   g_list_writes[slot_b].since_backup.n = 0;
-  g_owed_backup[slot_a] = owed_a;
-  g_owed_backup[slot_b] = owed_b;
   return true;
 }
 
