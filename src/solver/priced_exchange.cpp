@@ -219,11 +219,12 @@ void rebuild_class_cells(int c, const int* slots, int slot_count, GridScratch& u
                              std::memcmp(teachers, k.teacher_grid, sizeof teachers) == 0);
 }
 
-}  // namespace
-
-void or_move_lesson_grids(const int* lessons, const std::uint16_t* old_places, int n, GridScratch& undo) {
+// or_move_lesson_grids for N lessons: a count known to the compiler, whose
+// loops over the lessons and their pairs it lays out in full.
+template <int N>
+void move_grids(const int* lessons, const std::uint16_t* old_places, GridScratch& undo) {
+  constexpr int n = N;
   undo.clear();
-  if (n > 4) n = 4;
   // Each lesson's class and whether it has joint lessons, read once.
   int class_of[4];
   bool joint[4];
@@ -278,6 +279,19 @@ void or_move_lesson_grids(const int* lessons, const std::uint16_t* old_places, i
       if (lesson_placed(lessons[j])) slots[slot_count++] = lesson_slot(lessons[j]);
     }
     rebuild_class_cells(c, slots, slot_count, undo);
+  }
+}
+
+}  // namespace
+
+void or_move_lesson_grids(const int* lessons, const std::uint16_t* old_places, int n, GridScratch& undo) {
+  // The swaps move two lessons, the pair exchanges and rotations four.
+  switch (n > 4 ? 4 : n) {
+    case 1: move_grids<1>(lessons, old_places, undo); break;
+    case 2: move_grids<2>(lessons, old_places, undo); break;
+    case 3: move_grids<3>(lessons, old_places, undo); break;
+    case 4: move_grids<4>(lessons, old_places, undo); break;
+    default: undo.clear();
   }
 }
 
