@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <tuple>
 
 #include "engine/status_block.h"
 
@@ -87,7 +88,37 @@ struct ListWrites {
 ListWrites g_list_writes[kWeekSlots];
 
 std::uint64_t g_lists_written = 0;  // list writes of the whole run
-void stamp_list(int slot) { g_slot_list_stamp[slot] = ++g_lists_written; }
+
+void backup_list(int slot);
+
+// A backup not yet copied: a swap whose two lessons each took the other's
+// only entry leaves its lists' backups owed, since nearly every such swap is
+// taken back by writing those two entries again (unwrite_pair) and the
+// backups are never read. While owed, the backup is the list as it stands
+// with entry `at` holding `was`; the list's next write, by any path, copies
+// it first, so a restore after other writes finds it as a copy taken at the
+// swap would be.
+struct OwedBackup {
+  bool owed;
+  std::uint32_t at;
+  std::int32_t was;
+};
+OwedBackup g_owed_backup[kWeekSlots];
+
+// Out of line and cold: every write of a list passes its test.
+[[gnu::noinline, gnu::cold]] void copy_owed_backup(int slot) {
+  OwedBackup o = g_owed_backup[slot];
+  backup_list(slot);
+  g_slot_lessons2[slot].lesson[o.at] = o.was;
+  if (g_slot_lessons[slot].lesson[o.at] != o.was) g_list_writes[slot].since_backup.add(o.at);
+}
+
+// Every write of a list stamps it first.
+void stamp_list(int slot) {
+  if (g_owed_backup[slot].owed) [[unlikely]]
+    copy_owed_backup(slot);
+  g_slot_list_stamp[slot] = ++g_lists_written;
+}
 
 void list_rewritten(int slot) {
   stamp_list(slot);
@@ -108,6 +139,20 @@ void put_entry(SlotLessonList& list, std::uint32_t i, int lesson) {
   now_listed(lesson, slot, i);
 }
 
+// Entry i of the slot's list, which holds lesson `was`, takes lesson `now`
+// (both lessons, i within the count): put_entry's writes without its tests,
+// for the sole entries of a swap, whose callers settle the backup's log and
+// its owed copy themselves.
+[[gnu::always_inline]] inline void swap_entry(int slot, std::uint32_t i, int was, int now) {
+  g_slot_list_stamp[slot] = ++g_lists_written;
+  g_list_writes[slot].since_counted.add(i);
+  --g_times_listed[was];
+  g_slot_lessons[slot].lesson[i] = now;
+  ++g_times_listed[now];
+  g_listed_at[now] = i;
+  g_listed_slot[now] = static_cast<std::uint8_t>(slot);
+}
+
 bool in_joint_list(int a, int b) {
   const EngineLesson& x = g_eng_lessons[a];
   int n = x.joint_count < 0 ? 0 : (x.joint_count > kMaxJointLessons ? kMaxJointLessons : x.joint_count);
@@ -126,7 +171,16 @@ void check_slot(int lesson) {
     or_raise_critical_error("SW", lesson, kSourceSybil, 101);
 }
 
+// check_slot on the lesson's place, already read.
+void check_place(int lesson, std::uint16_t place) {
+  if ((place & 0xFF) >= kDays || (place >> 8) >= kHoursPerDay)
+    or_raise_critical_error("SW", lesson, kSourceSybil, 101);
+}
+
+int place_slot(std::uint16_t place) { return (place & 0xFF) * kHoursPerDay + (place >> 8); }
+
 void backup_list(int slot) {
+  g_owed_backup[slot].owed = false;
   const SlotLessonList& from = g_slot_lessons[slot];
   SlotLessonList& to = g_slot_lessons2[slot];
   std::uint32_t n = from.count + kBackupSlack;
@@ -262,17 +316,38 @@ struct SwapWrites {
 SwapWrites g_swap_writes;
 
 // a's entry in its old slot's list takes b and b's in its old slot's takes a
-// (b's new slot is a's old one). Both entries are found before either is
-// written: once the first is, b is listed twice.
+// (b's new slot is a's old one), after both lists are backed up. Both
+// entries are found before either is written: once the first is, b is listed
+// twice. Where each is the lesson's only entry, the backups are owed rather
+// than copied.
 void replace_pair(int a, int b, int slot_a, int slot_b) {
   std::int64_t at_a = sole_entry(slot_a, a), at_b = sole_entry(slot_b, b);
-  replace_entry(g_slot_lessons[slot_a], a, b, at_a);
-  replace_entry(g_slot_lessons[slot_b], b, a, at_b);
-  if (at_a >= 0 && at_b >= 0)
-    g_swap_writes = {a, b, slot_a, slot_b, static_cast<std::uint32_t>(at_a), static_cast<std::uint32_t>(at_b),
-                     g_slot_list_stamp[slot_a], g_slot_list_stamp[slot_b]};
-  else
+  if (at_a < 0 || at_b < 0) {
+    backup_list(slot_a);
+    backup_list(slot_b);
+    replace_entry(g_slot_lessons[slot_a], a, b, at_a);
+    replace_entry(g_slot_lessons[slot_b], b, a, at_b);
     g_swap_writes = {};
+    return;
+  }
+  if (g_clash_cross_check) [[unlikely]] {
+    for (auto [slot, l, at] : {std::tuple{slot_a, a, at_a}, std::tuple{slot_b, b, at_b}}) {
+      const SlotLessonList& list = g_slot_lessons[slot];
+      std::uint32_t i = 0;
+      while (list.lesson[i] != kHoleEntry && list.lesson[i] != l) ++i;
+      ++g_clash_checks.walks;
+      if (i != at) ++g_clash_checks.mismatches;
+    }
+  }
+  // The backups owed now replace any owed ones of the two lists.
+  swap_entry(slot_a, static_cast<std::uint32_t>(at_a), a, b);
+  swap_entry(slot_b, static_cast<std::uint32_t>(at_b), b, a);
+  g_list_writes[slot_a].since_backup.n = 0;
+  g_list_writes[slot_b].since_backup.n = 0;
+  g_owed_backup[slot_a] = {true, static_cast<std::uint32_t>(at_a), a};
+  g_owed_backup[slot_b] = {true, static_cast<std::uint32_t>(at_b), b};
+  g_swap_writes = {a, b, slot_a, slot_b, static_cast<std::uint32_t>(at_a), static_cast<std::uint32_t>(at_b),
+                   g_slot_list_stamp[slot_a], g_slot_list_stamp[slot_b]};
 }
 
 // Takes back the swap replace_pair(a, b, slot_a, slot_b) made, when its two
@@ -284,8 +359,9 @@ bool unwrite_pair(int a, int b, int slot_a, int slot_b) {
   if (w.a != a || w.b != b || w.slot_a != slot_a || w.slot_b != slot_b || g_slot_list_stamp[slot_a] != w.stamp_a ||
       g_slot_list_stamp[slot_b] != w.stamp_b)
     return false;
-  put_entry(g_slot_lessons[slot_a], w.at_a, a);
-  put_entry(g_slot_lessons[slot_b], w.at_b, b);
+  // The owed backups are what the two writes bring back: still owed after.
+  swap_entry(slot_a, w.at_a, b, a);
+  swap_entry(slot_b, w.at_b, a, b);
   g_list_writes[slot_a].since_backup.n = 0;
   g_list_writes[slot_b].since_backup.n = 0;
   return true;
@@ -309,10 +385,10 @@ void remove_entry(SlotLessonList& list, int lesson) {
   or_raise_critical_error("SW", lesson, kSourceSybil, 170);
 }
 
-inline int pair_conflict(int a, int b) {
+// The conflict of two lessons taken to sit in one slot.
+[[gnu::always_inline]] inline int fields_conflict(int a, int b) {
   const EngineLesson& x = g_eng_lessons[a];
   const EngineLesson& y = g_eng_lessons[b];
-  if (x.day != y.day || x.hour != y.hour) return kNoConflict;
   if (x.class_index == y.class_index) {
     if (!in_joint_list(a, b)) return kConflictClass;
   } else if (x.room >= 0 && x.room == y.room && !in_joint_list(a, b)) {
@@ -329,6 +405,13 @@ inline int pair_conflict(int a, int b) {
     return kConflictSecondOfBIsTeacher;
   }
   return kNoConflict;
+}
+
+inline int pair_conflict(int a, int b) {
+  const EngineLesson& x = g_eng_lessons[a];
+  const EngineLesson& y = g_eng_lessons[b];
+  if (x.day != y.day || x.hour != y.hour) return kNoConflict;
+  return fields_conflict(a, b);
 }
 
 // The four fields the slot-list walk reads of every listed lesson, sixteen
@@ -567,15 +650,17 @@ int list_conflict(int lesson, int partner = -1) {
   return code;
 }
 
-// Whether lesson y, named by a grid at slot, clashes there with lesson x
-// (placed at slot): a grid may lag behind the placement, so y must sit at
-// slot and be listed there, which makes it one of the lessons the slot-list
-// walk would test.
+// Whether lesson y, named by a grid at slot, clashes there with lesson x,
+// which the swap puts at `place` (slot; x's record may still hold its old
+// place, y is neither of the swap's lessons): a grid may lag behind the
+// placement, so y must sit at slot and be listed there, which makes it one
+// of the lessons the slot-list walk would test.
 // Inlined with its caller into the swap's test: it runs a few times for each
 // of the many candidate swaps, and the calls cost as much as its tests.
-[[gnu::always_inline]] inline bool grid_clash(int x, int y, int slot, int a, int b) {
+[[gnu::always_inline]] inline bool grid_clash(int x, std::uint16_t place, int y, int slot, int a, int b) {
   if (y == kGridFree || y >= g_eng_school.lesson_count || y >= kMaxLessons || y == a || y == b) return false;
-  if (!lesson_placed(y) || lesson_slot(y) != slot || pair_conflict(x, y) == kNoConflict) return false;
+  // A valid place held by y: placed, at slot, and in x's day and hour.
+  if (lesson_place(y) != place || fields_conflict(x, y) == kNoConflict) return false;
   const SlotLessonList& list = g_slot_lessons[slot];
   bool listed = lists_lesson(list, y);
   if (g_clash_cross_check) [[unlikely]] {
@@ -588,18 +673,19 @@ int list_conflict(int lesson, int partner = -1) {
   return listed;
 }
 
-// A clash of lesson x at its (new) slot with the lesson its teachers' or its
-// class's grid holds there; false says nothing.
-[[gnu::always_inline]] inline bool clash_from_grids(int x, int a, int b) {
+// A clash of lesson x at its new place (valid) with the lesson its teachers'
+// or its class's grid holds there; false says nothing. The swap's records
+// are not written for it.
+[[gnu::always_inline]] inline bool clash_from_grids(int x, std::uint16_t place, int a, int b) {
   const EngineLesson& l = g_eng_lessons[x];
-  int slot = lesson_slot(x);
+  int slot = place_slot(place);
   auto teacher_clash = [&](int t) {
     return t >= 0 && t < g_eng_school.teacher_count && t < kMaxTeachers &&
-           grid_clash(x, g_eng_teachers[t].lesson_per_slot[slot], slot, a, b);
+           grid_clash(x, place, g_eng_teachers[t].lesson_per_slot[slot], slot, a, b);
   };
   if (teacher_clash(l.teacher) || teacher_clash(second_teacher_of(x))) return true;
   return l.class_index >= 0 && l.class_index < g_eng_school.class_count && l.class_index < kMaxClasses &&
-         grid_clash(x, g_eng_classes[l.class_index].week_grid[l.day][l.hour], slot, a, b);
+         grid_clash(x, place, g_eng_classes[l.class_index].week_grid[place & 0xFF][place >> 8], slot, a, b);
 }
 
 void pause_if_asked() {
@@ -677,13 +763,11 @@ void or_slot_list_remove(int lesson) {
 
 int or_swap_lessons(int a, int b) {
   pause_if_asked();
-  check_slot(a);
-  check_slot(b);
   std::uint16_t pa = lesson_place(a), pb = lesson_place(b);
+  check_place(a, pa);
+  check_place(b, pb);
   if (pa == pb) return kNoConflict;  // same slot: nothing moves
   int slot_a = lesson_slot(a), slot_b = lesson_slot(b);
-  backup_list(slot_a);
-  backup_list(slot_b);
   set_lesson_place(a, pb);
   set_lesson_place(b, pa);
   int code = list_conflict(a, b);
@@ -691,6 +775,9 @@ int or_swap_lessons(int a, int b) {
   if (code != kNoConflict) {
     set_lesson_place(a, pa);
     set_lesson_place(b, pb);
+    // A refused swap backs its lists up as a made one does.
+    backup_list(slot_a);
+    backup_list(slot_b);
     return code;
   }
   replace_pair(a, b, slot_a, slot_b);
@@ -699,13 +786,11 @@ int or_swap_lessons(int a, int b) {
 
 void or_swap_tested_lessons(int a, int b) {
   pause_if_asked();
-  check_slot(a);
-  check_slot(b);
   std::uint16_t pa = lesson_place(a), pb = lesson_place(b);
+  check_place(a, pa);
+  check_place(b, pb);
   if (pa == pb) return;
   int slot_a = lesson_slot(a), slot_b = lesson_slot(b);
-  backup_list(slot_a);
-  backup_list(slot_b);
   set_lesson_place(a, pb);
   set_lesson_place(b, pa);
   replace_pair(a, b, slot_a, slot_b);
@@ -713,17 +798,18 @@ void or_swap_tested_lessons(int a, int b) {
 
 bool or_swap_clashes(int a, int b) {
   pause_if_asked();
-  check_slot(a);
-  check_slot(b);
   std::uint16_t pa = lesson_place(a), pb = lesson_place(b);
+  check_place(a, pa);
+  check_place(b, pb);
   if (pa == pb) return false;
-  set_lesson_place(a, pb);
-  set_lesson_place(b, pa);
   // Most refused swaps put a lesson where one of its teachers already
   // teaches: the grids name that lesson at once, where the walk over the
-  // slot's list reads a record per entry.
-  bool clash = clash_from_grids(a, a, b) || clash_from_grids(b, a, b) || list_conflict(a, b) != kNoConflict ||
-               list_conflict(b, a) != kNoConflict;
+  // slot's list reads a record per entry. They are asked before the two
+  // records take their new places, which only the list tests read.
+  if (clash_from_grids(a, pb, a, b) || clash_from_grids(b, pa, a, b)) return true;
+  set_lesson_place(a, pb);
+  set_lesson_place(b, pa);
+  bool clash = list_conflict(a, b) != kNoConflict || list_conflict(b, a) != kNoConflict;
   set_lesson_place(a, pa);
   set_lesson_place(b, pb);
   return clash;

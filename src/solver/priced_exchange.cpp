@@ -185,15 +185,25 @@ namespace {
 
 int place_slot(std::uint16_t place) { return (place & 0xFF) * kHoursPerDay + (place >> 8); }
 
-void set_teacher_cell(int t, int slot, std::uint16_t cls, std::uint16_t lesson, GridScratch& undo) {
-  if (!teacher_ok(t) || slot < 0 || slot >= kWeekSlots) return;
-  undo.write(g_eng_teachers[t].class_per_slot[slot], cls);
-  undo.write(g_eng_teachers[t].lesson_per_slot[slot], lesson);
+// The grid move's own writes note each cell at a cursor kept in a local
+// (GridScratch::write keeps its count in the scratch, which the compiler
+// reads and writes again at every cell); the count is set once they end.
+using LogCursor = GridScratch::Cell*;
+
+void log_write(LogCursor& log, std::uint16_t& at, std::uint16_t value) {
+  *log++ = {&at, at};
+  at = value;
 }
 
-void set_class_cell(int c, int slot, std::uint16_t lesson, std::uint16_t teacher, GridScratch& undo) {
-  undo.write(g_eng_classes[c].week_grid[slot / kHoursPerDay][slot % kHoursPerDay], lesson);
-  undo.write(g_eng_classes[c].teacher_grid[slot], teacher);
+void set_teacher_cell(int t, int slot, std::uint16_t cls, std::uint16_t lesson, LogCursor& log) {
+  if (!teacher_ok(t) || slot < 0 || slot >= kWeekSlots) return;
+  log_write(log, g_eng_teachers[t].class_per_slot[slot], cls);
+  log_write(log, g_eng_teachers[t].lesson_per_slot[slot], lesson);
+}
+
+void set_class_cell(int c, int slot, std::uint16_t lesson, std::uint16_t teacher, LogCursor& log) {
+  log_write(log, g_eng_classes[c].week_grid[slot / kHoursPerDay][slot % kHoursPerDay], lesson);
+  log_write(log, g_eng_classes[c].teacher_grid[slot], teacher);
 }
 
 // The cells of class c at the given slots made again; with the clash
@@ -219,11 +229,13 @@ void rebuild_class_cells(int c, const int* slots, int slot_count, GridScratch& u
                              std::memcmp(teachers, k.teacher_grid, sizeof teachers) == 0);
 }
 
-}  // namespace
-
-void or_move_lesson_grids(const int* lessons, const std::uint16_t* old_places, int n, GridScratch& undo) {
+// or_move_lesson_grids for N lessons: a count known to the compiler, whose
+// loops over the lessons and their pairs it lays out in full.
+template <int N>
+void move_grids(const int* lessons, const std::uint16_t* old_places, GridScratch& undo) {
+  constexpr int n = N;
   undo.clear();
-  if (n > 4) n = 4;
+  LogCursor log = undo.cell;
   // Each lesson's class and whether it has joint lessons, read once.
   int class_of[4];
   bool joint[4];
@@ -242,10 +254,10 @@ void or_move_lesson_grids(const int* lessons, const std::uint16_t* old_places, i
     int teachers[2] = {g_eng_lessons[l].teacher, second_of(l)};
     for (int t : teachers)
       if (teacher_ok(t) && g_eng_teachers[t].lesson_per_slot[old_slot] == l)
-        set_teacher_cell(t, old_slot, kGridFree, kGridFree, undo);
+        set_teacher_cell(t, old_slot, kGridFree, kGridFree, log);
     int c = g_eng_lessons[l].class_index;
     if (!rebuild_class[i] && class_ok(c) && g_eng_classes[c].week_grid[old_slot / kHoursPerDay][old_slot % kHoursPerDay] == l) {
-      set_class_cell(c, old_slot, kGridFree, kGridFree, undo);
+      set_class_cell(c, old_slot, kGridFree, kGridFree, log);
     }
   }
   for (int i = 0; i < n; ++i) {  // take the new ones
@@ -254,12 +266,13 @@ void or_move_lesson_grids(const int* lessons, const std::uint16_t* old_places, i
     int slot = lesson_slot(l);
     const EngineLesson& x = g_eng_lessons[l];
     std::uint16_t cls = static_cast<std::uint16_t>(x.class_index & 0xFFFF);
-    set_teacher_cell(x.teacher, slot, cls, static_cast<std::uint16_t>(l), undo);
-    set_teacher_cell(second_of(l), slot, cls, static_cast<std::uint16_t>(l), undo);
+    set_teacher_cell(x.teacher, slot, cls, static_cast<std::uint16_t>(l), log);
+    set_teacher_cell(second_of(l), slot, cls, static_cast<std::uint16_t>(l), log);
     if (!rebuild_class[i] && class_ok(x.class_index)) {
-      set_class_cell(x.class_index, slot, static_cast<std::uint16_t>(l), static_cast<std::uint16_t>(x.teacher & 0xFFFF), undo);
+      set_class_cell(x.class_index, slot, static_cast<std::uint16_t>(l), static_cast<std::uint16_t>(x.teacher & 0xFFFF), log);
     }
   }
+  undo.cell_count = static_cast<int>(log - undo.cell);
   // A class with joint lessons may hold two of them in one cell, and its
   // grid keeps the lowest-numbered: only the cells the class's moved lessons
   // left or took can change, and those are made again as the rebuild makes
@@ -278,6 +291,19 @@ void or_move_lesson_grids(const int* lessons, const std::uint16_t* old_places, i
       if (lesson_placed(lessons[j])) slots[slot_count++] = lesson_slot(lessons[j]);
     }
     rebuild_class_cells(c, slots, slot_count, undo);
+  }
+}
+
+}  // namespace
+
+void or_move_lesson_grids(const int* lessons, const std::uint16_t* old_places, int n, GridScratch& undo) {
+  // The swaps move two lessons, the pair exchanges and rotations four.
+  switch (n > 4 ? 4 : n) {
+    case 1: move_grids<1>(lessons, old_places, undo); break;
+    case 2: move_grids<2>(lessons, old_places, undo); break;
+    case 3: move_grids<3>(lessons, old_places, undo); break;
+    case 4: move_grids<4>(lessons, old_places, undo); break;
+    default: undo.clear();
   }
 }
 

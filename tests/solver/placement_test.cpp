@@ -248,14 +248,18 @@ TEST_F(PlacedSchool, UndoneSwapGivesBackBothListsAfterAnyWritesBetween) {
   or_rebuild_teacher_grids();
   or_set_clash_cross_check(true);
   EngineRandom random(17);
-  int n = g_eng_school.lesson_count, undone[4] = {0, 0, 0, 0};
-  for (int round = 0; round < 3000; ++round) {
+  int n = g_eng_school.lesson_count, undone[4] = {0, 0, 0, 0}, undone_tested[4] = {0, 0, 0, 0};
+  for (int round = 0; round < 6000; ++round) {
     int a = random.below(n), b = random.below(n);
     if (lesson_place(a) == lesson_place(b)) continue;
     int slot_a = lesson_slot(a), slot_b = lesson_slot(b);
     Snapshot before;
     before.take();
-    if (or_swap_lessons(a, b) != kNoConflict) continue;
+    // Half the swaps as the priced exchange makes them: the clash test, then
+    // the swap it let through.
+    bool tested = round % 8 >= 4;
+    if (tested ? or_swap_clashes(a, b) : or_swap_lessons(a, b) != kNoConflict) continue;
+    if (tested) or_swap_tested_lessons(a, b);
     int between = round % 4;
     if (between == 1) {
       int c = random.below(n);
@@ -278,7 +282,7 @@ TEST_F(PlacedSchool, UndoneSwapGivesBackBothListsAfterAnyWritesBetween) {
     }
     or_swap_clashes(a, b);
     or_undo_swap_lessons(a, b);
-    ++undone[between];
+    ++(tested ? undone_tested : undone)[between];
     for (int s : {slot_a, slot_b}) {
       ASSERT_EQ(g_slot_lessons[s].count, before.lists[s].count) << "round " << round << " slot " << s;
       ASSERT_EQ(0, std::memcmp(g_slot_lessons[s].lesson, before.lists[s].lesson,
@@ -292,6 +296,7 @@ TEST_F(PlacedSchool, UndoneSwapGivesBackBothListsAfterAnyWritesBetween) {
   ClashCrossCheck seen = or_clash_cross_check();
   or_set_clash_cross_check(false);
   for (int k : undone) EXPECT_GT(k, 20);
+  for (int k : undone_tested) EXPECT_GT(k, 20);
   EXPECT_EQ(seen.mismatches, 0u);
   or_rebuild_class_grids();
   or_rebuild_teacher_grids();
