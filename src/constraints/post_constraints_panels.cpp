@@ -275,6 +275,19 @@ void Cvicat::OnJoined(int side) {
     PostChanged();
     return;
   }
+  // The engine holds each joined hour of the main subject with an hour of
+  // the joined class: with the teacher's own lab or conversation hours
+  // there, or with hours whose partner teaches the subject there, one
+  // teacher would be in two places, and the engine refuses the school.
+  const int post_index = int(m_post - g_ui_teachers[m_teacher].posts);
+  if (int shared = side == 0 ? og_joined_hours_partner_conflict(m_teacher, post_index, chosen) : -1; shared >= 0) {
+    char message[600];
+    std::snprintf(message, sizeof message, text::kJoinedSharedPartner.Get(),
+                  name_of(g_ui_teachers[shared].name).c_str());
+    ui_message_box(message);
+    PostChanged();
+    return;
+  }
   part->joined_class = chosen;
   PostChanged();
 }

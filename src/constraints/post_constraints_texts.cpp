@@ -39,6 +39,14 @@ const MlText kJoinedSameTeacher = {
     "La classe abbinata deve avere la stessa materia ed essere di un ALTRO Professore.",
     "Die gekoppelte Klasse muss dasselbe Fach haben und zu einem ANDEREN Lehrer gehören."_cp,
     "The joined class must have the same subject and belong to ANOTHER teacher."};
+// %s: the teacher who would be in both classes at once.
+const MlText kJoinedSharedPartner = {
+    "Classe abbinata dove lo stesso Professore è compresente nella stessa materia (%s): le ore abbinate "
+    "cadrebbero insieme alle sue ore di Laboratorio o Conversazione. Scegliere un'altra classe."_cp,
+    "Gekoppelte Klasse, in der derselbe Lehrer im selben Fach mitunterrichtet (%s): die gekoppelten Stunden "
+    "fielen mit seinen Labor- oder Konversationsstunden zusammen. Bitte eine andere Klasse wählen."_cp,
+    "Joined class where the same teacher also teaches the same subject as co-teacher (%s): the joined hours "
+    "would fall together with his laboratory or conversation hours. Please choose another class."};
 const MlText kNoBreaks = {
     "Non sono definiti gli INTERVALLI per ricreazione nel Calendario Settimanale.\n\nPer gestire il vincolo che i "
     "compiti non siano interrotti da ricreazione, definire esattamente inizio e fine di tutte le ore di lezione "

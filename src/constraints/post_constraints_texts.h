@@ -23,6 +23,7 @@ using procat_text::kSaveNextWithoutAsking;
 extern const MlText kWriteFailed;
 extern const MlText kGroupSumTooLarge;
 extern const MlText kJoinedSameTeacher;
+extern const MlText kJoinedSharedPartner;
 extern const MlText kNoBreaks;
 extern const MlText kPartnerMapWarning;
 extern const MlText kListCaption;

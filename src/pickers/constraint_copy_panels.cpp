@@ -67,10 +67,11 @@ void paste_part(UiPostPart& to, const UiPostPart& from) {
 
 // What was pasted must fit the target: no day exclusion or subgroup on a
 // subject its own teacher teaches in that class, no joined class that the
-// post constraints page would refuse (the post's own class, or a class where
-// its teacher teaches the post's subject himself: the engine would hold the
-// teacher's own hours together), no grouping or classwork beyond the part's
-// weekly hours.
+// post constraints page would refuse (the post's own class, a class where
+// its teacher teaches the post's subject himself, or one whose joined hours
+// would meet his own lab or conversation hours or his partner's: the engine
+// would hold one teacher in two places), no grouping or classwork beyond the
+// part's weekly hours.
 void fit_part(UiPostPart& part, int owner, const UiTeachingPost& post) {
   int class_index = post.class_index;
   if (owner_teaches(owner, part.excluded_day_subject, class_index)) part.excluded_day_subject = -1;
@@ -78,6 +79,10 @@ void fit_part(UiPostPart& part, int owner, const UiTeachingPost& post) {
   if (owner >= 0 && owner < kUiMaxTeachers &&
       (part.joined_class == class_index || og_own_post_in_joined_class(g_ui_teachers[owner], post.subject,
                                                                        part.joined_class) >= 0))
+    part.joined_class = -1;
+  const UiTeachingPost* posts = owner >= 0 && owner < kUiMaxTeachers ? g_ui_teachers[owner].posts : nullptr;
+  if (posts && &part == &post.own && part.joined_class >= 0 && &post >= posts && &post < posts + kUiMaxPosts &&
+      og_joined_hours_partner_conflict(owner, int(&post - posts), part.joined_class) >= 0)
     part.joined_class = -1;
   og_clamp_hour_digits(part);
   if (part.triple[0] > part.hours) {

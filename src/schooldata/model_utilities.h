@@ -75,6 +75,13 @@ void og_clamp_hour_digits(UiPostPart& part);
 // page refuses the choice and the save with it, and a paste of copied
 // constraints drops such a joined class.
 int og_own_post_in_joined_class(const UiTeacher& teacher, int subject, int joined_class);
+// The teacher who would be in two places if post `post_index` of `teacher`
+// were joined with `joined_class`, or -1: the engine holds each joined hour
+// with one hour of the subject in the joined class, and refuses the join
+// when the teacher of one is the lab or conversation partner of the other.
+// Worked out hour by hour as the engine does, so a join that takes only
+// hours without that partner is no conflict.
+int og_joined_hours_partner_conflict(int teacher, int post_index, int joined_class);
 
 // Calendar and state.
 inline constexpr std::size_t kWeekMaskTextSize = 400;  // 7 days x 6 runs of "xx:nn-nn" and a blank
