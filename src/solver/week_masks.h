@@ -38,8 +38,12 @@ constexpr DayMask hour_range(int lo, int hi) {
   return static_cast<DayMask>(((1u << (hi + 1)) - 1u) & ~((1u << lo) - 1u));
 }
 
-// The first `hours` hours of a day.
-constexpr DayMask day_hours(int hours) { return hours <= 0 ? 0 : hour_range(0, hours - 1); }
+// The first `hours` hours of a day (hour_range(0, hours - 1)): one shift
+// of a clipped count, for the rules that cut every day with it.
+constexpr DayMask day_hours(int hours) {
+  if (hours <= 0) return 0;
+  return static_cast<DayMask>((1u << (hours < kHoursPerDay ? hours : kHoursPerDay)) - 1u);
+}
 
 // Counted by halves rather than std::popcount: without a popcount
 // instruction in the target flags that is a library call on every count.
