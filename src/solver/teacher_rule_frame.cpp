@@ -137,9 +137,11 @@ TeacherWeekScope::TeacherWeekScope(int teacher)
   g_week_open[0] = teacher_open(t, false);
   g_week_open[1] = g_week_open[0] && (t.type_flags & (kTeacherLabPseudo | kTeacherFca | kTeacherNoLessons)) == 0;
   if (previous_ < 0) {
-    // The outermost sum makes the lists; a nested one finds them made.
+    // The outermost sum makes the lists; a nested one finds them made. The
+    // provisional list is read only in a provisional run (rule_day_hours),
+    // whose mode no sum changes.
     clamped_day_hours(false, g_sum_rule_hours[0]);
-    clamped_day_hours(true, g_sum_rule_hours[1]);
+    if (g_provisional_mode != 0) clamped_day_hours(true, g_sum_rule_hours[1]);
   }
   g_week_teacher = teacher;
 }
