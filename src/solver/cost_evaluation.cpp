@@ -21,6 +21,7 @@
 #include "solver/rest_special_hour_constraints.h"
 #include "solver/room_lab_constraints.h"
 #include "solver/building_companion_constraints.h"
+#include "solver/class_calendar_constraints.h"
 #include "solver/teacher_rule_frame.h"
 #include "solver/run_state_reset.h"
 
@@ -103,6 +104,7 @@ constexpr UnsetRule kUnsetRules[] = {
     {39, or_delta_week_transfers},    {40, or_delta_building_rotation},   {68, or_delta_dynamic_buildings},
     {2, or_delta_many_gap_days},      {3, or_delta_two_gap_days},         {50, or_delta_gaps_on_given_days},
     {60, or_delta_hours_after_return}, {28, or_delta_class_break},
+    {84, or_delta_class_calendar},    {85, or_delta_second_hour_entry},
 };
 constexpr int kUnsetRuleCount = static_cast<int>(sizeof kUnsetRules / sizeof kUnsetRules[0]);
 static_assert(kUnsetRuleCount <= 64, "one bit per rule");

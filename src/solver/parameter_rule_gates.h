@@ -88,6 +88,11 @@ constexpr int kRuleGateFeasibilityMode = 13;
       return g_provisional_mode || !g_eng_school.uses_pligi || g_eng_teachers[teacher].pligi[1] == 0;
     case 68:  // dynamic buildings
       return g_provisional_mode || !g_eng_school.uses_tekgrado || t.tekgrado[1] == 0 || t.lesson_count <= 0;
+    case 84:  // a class calendar's late entries
+    case 85:  // a class calendar's second-hour entries
+      // Only the teacher record that stands for a class's calendar counts
+      // them (calendar_class_of asks this first).
+      return t.calendar_class < 0;
     default:
       return false;
   }

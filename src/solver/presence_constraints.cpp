@@ -49,19 +49,24 @@ bool subject_counts(int lesson, bool late_digit) {
   return (late_digit ? g_eng_subjects[s].no118x : g_eng_subjects[s].msomx) == 0;
 }
 
-// Presence grid: occupied slots, type-2 classes freed when asked.
-WeekMasks presence_week(const EngineTeacher& t, bool free_type2) {
-  // Without type-2 classes to free this is the teacher's plain week, which a
-  // running sum has already built; with them, only its taken slots can be
-  // freed, so only those are read.
-  WeekMasks w = teacher_week(static_cast<int>(&t - g_eng_teachers));
-  if (!free_type2 || !any_type2_class()) return w;
+// A teacher's week with the slots of type-2 classes freed: only its taken
+// slots can be freed, so only those are read.
+[[gnu::noinline]] WeekMasks without_type2(const EngineTeacher& t, WeekMasks w) {
   for (int d = 0; d < kDays; ++d)
     for (unsigned m = w.day[d]; m != 0; m &= m - 1) {
       int h = __builtin_ctz(m);
       if (type2_class(t.class_per_slot[d * kHoursPerDay + h])) w.day[d] &= static_cast<DayMask>(~(1u << h));
     }
   return w;
+}
+
+// Presence grid: occupied slots, type-2 classes freed when asked. Without
+// type-2 classes to free this is the teacher's plain week, which a running
+// sum has already built: inlined, it is read where the rule stands.
+[[gnu::always_inline]] inline WeekMasks presence_week(const EngineTeacher& t, bool free_type2) {
+  WeekMasks w = teacher_week(static_cast<int>(&t - g_eng_teachers));
+  if (!free_type2 || !any_type2_class()) return w;
+  return without_type2(t, w);
 }
 
 // The taken slots (the plain week) are the only ones that can teach.
@@ -155,15 +160,21 @@ int working_days(int teacher, TeacherReport* report) {
   if (g_eng_school.iggiorni.count == 0 || t.weekly_hours == 0) return 0;
   WeekMasks w = presence_week(t, t.clasenoc != 0);
   const std::uint8_t* hours = rule_day_hours(true);
+  const int days = rule_days();
   // Only the number of days worked decides whether anything counts; the
-  // loads, which a count over the maximum adds up, are counted only then.
+  // loads, which a count over the maximum adds up, are counted only then,
+  // from the days as cut here.
+  DayMask in_force[kDays];
   int worked_days = 0;
-  for (int d = 0; d < rule_days(); ++d) worked_days += (w.day[d] & day_hours(hours[d])) != 0 ? 1 : 0;
+  for (int d = 0; d < days; ++d) {
+    in_force[d] = w.day[d] & day_hours(hours[d]);
+    worked_days += in_force[d] != 0 ? 1 : 0;
+  }
   if (report == nullptr && worked_days <= t.max_working_days && worked_days >= t.min_working_days) return 0;
   int loads[kDays] = {};
-  for (int d = 0; d < rule_days(); ++d) loads[d] = busy_count(w.day[d] & day_hours(hours[d]));
+  for (int d = 0; d < days; ++d) loads[d] = busy_count(in_force[d]);
   int worked = 0;
-  int n = count_working_days(loads, rule_days(), t.min_working_days, t.max_working_days, &worked);
+  int n = count_working_days(loads, days, t.min_working_days, t.max_working_days, &worked);
   if (report && n > 0) {
     std::snprintf(report->text, sizeof report->text, "%d invece di %d", worked,
                   worked > t.max_working_days ? t.max_working_days : t.min_working_days);

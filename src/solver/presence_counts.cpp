@@ -71,6 +71,12 @@ int count_working_days(const int* loads, int days, int min_days, int max_days, i
   if (worked) *worked = k;
   if (k <= max_days && k < min_days) return min_days - k;
   if (k > max_days) {
+    // Most teachers work one day too many: the lightest day is the count.
+    if (k - std::max(max_days, 0) == 1) {
+      int lightest = nonempty[0];
+      for (int i = 1; i < k; ++i) lightest = std::min(lightest, nonempty[i]);
+      return lightest;
+    }
     for (int i = 1; i < k; ++i)  // at most 7 values: insertion sort
       for (int j = i; j > 0 && nonempty[j - 1] > nonempty[j]; --j) std::swap(nonempty[j - 1], nonempty[j]);
     int n = 0;

@@ -146,10 +146,11 @@ bool same_slot(int a, int b) { return g_eng_lessons[a].day == g_eng_lessons[b].d
 
 bool or_lessons_interchangeable(int a, int b) {
   // Nearly every pair differs in its teacher or class: those two fields
-  // answer before the whole record is compared.
+  // answer before the whole record is compared, and within a teacher's class
+  // the subject answers for most of the rest.
   const EngineLesson& x = g_eng_lessons[a];
   const EngineLesson& y = g_eng_lessons[b];
-  if (x.teacher != y.teacher || x.class_index != y.class_index) return false;
+  if (x.teacher != y.teacher || x.class_index != y.class_index || x.subject != y.subject) return false;
   return std::memcmp(&x, &y, offsetof(EngineLesson, day)) == 0;
 }
 
@@ -384,15 +385,14 @@ int or_try_pair_exchange(int a, int b, int a2, int b2, bool with_bonus, bool kee
   return 0;
 }
 
-ExchangeOutcome or_priced_exchange(int a, int b, LessonPrice& a_price, bool price_b_class, ZeroRule rule,
-                                   bool keep_class_days) {
+namespace {
+
+// The priced exchange of a swap that can be made (see or_priced_exchange).
+[[gnu::noinline]] ExchangeOutcome priced_swap(int a, int b, LessonPrice& a_price, bool price_b_class, ZeroRule rule,
+                                              bool keep_class_days) {
   ExchangeOutcome out;
-  ++g_move_run.candidate_exchanges;
-  if (a == b || same_slot(a, b) || or_lessons_interchangeable(a, b)) return out;
   int class_a = g_eng_lessons[a].class_index, class_b = g_eng_lessons[b].class_index;
   bool other_class = price_b_class && class_b != class_a;
-  // Most candidates clash: test first, price b only for a swap that can be made.
-  if (or_swap_clashes(a, b)) return out;
   int a_teachers[2];
   int a_teacher_count = priced_teachers(a, a_teachers);
   std::int64_t bonus_a = joint_bonus(a);
@@ -455,4 +455,17 @@ ExchangeOutcome or_priced_exchange(int a, int b, LessonPrice& a_price, bool pric
     return out;
   }
   return refuse(true);
+}
+
+}  // namespace
+
+ExchangeOutcome or_priced_exchange(int a, int b, LessonPrice& a_price, bool price_b_class, ZeroRule rule,
+                                   bool keep_class_days) {
+  ++g_move_run.candidate_exchanges;
+  // Nearly every candidate ends at these tests or at the clash test (most
+  // candidates clash): the pricing's larger frame is entered only for a swap
+  // that can be made.
+  if (a == b || same_slot(a, b) || or_lessons_interchangeable(a, b)) return {};
+  if (or_swap_clashes(a, b)) return {};
+  return priced_swap(a, b, a_price, price_b_class, rule, keep_class_days);
 }

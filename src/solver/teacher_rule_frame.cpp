@@ -133,12 +133,15 @@ TeacherWeekScope::TeacherWeekScope(int teacher)
   const EngineTeacher& t = g_eng_teachers[teacher];
   g_week_bits = bits_from_grid(t.class_per_slot);
   g_week_masks = masks_from_bits(g_week_bits);
+  // The gate with the type flags is the one without them and one test more.
   g_week_open[0] = teacher_open(t, false);
-  g_week_open[1] = teacher_open(t, true);
+  g_week_open[1] = g_week_open[0] && (t.type_flags & (kTeacherLabPseudo | kTeacherFca | kTeacherNoLessons)) == 0;
   if (previous_ < 0) {
-    // The outermost sum makes the lists; a nested one finds them made.
+    // The outermost sum makes the lists; a nested one finds them made. The
+    // provisional list is read only in a provisional run (rule_day_hours),
+    // whose mode no sum changes.
     clamped_day_hours(false, g_sum_rule_hours[0]);
-    clamped_day_hours(true, g_sum_rule_hours[1]);
+    if (g_provisional_mode != 0) clamped_day_hours(true, g_sum_rule_hours[1]);
   }
   g_week_teacher = teacher;
 }

@@ -38,8 +38,12 @@ constexpr DayMask hour_range(int lo, int hi) {
   return static_cast<DayMask>(((1u << (hi + 1)) - 1u) & ~((1u << lo) - 1u));
 }
 
-// The first `hours` hours of a day.
-constexpr DayMask day_hours(int hours) { return hours <= 0 ? 0 : hour_range(0, hours - 1); }
+// The first `hours` hours of a day (hour_range(0, hours - 1)): one shift
+// of a clipped count, for the rules that cut every day with it.
+constexpr DayMask day_hours(int hours) {
+  if (hours <= 0) return 0;
+  return static_cast<DayMask>((1u << (hours < kHoursPerDay ? hours : kHoursPerDay)) - 1u);
+}
 
 // Counted by halves rather than std::popcount: without a popcount
 // instruction in the target flags that is a library call on every count.
@@ -87,8 +91,11 @@ inline WeekBits slots_holding(const std::uint16_t* grid, std::uint16_t value) {
     __m128i equal = _mm_packs_epi16(_mm_cmpeq_epi16(low, wanted), _mm_cmpeq_epi16(high, wanted));
     same[s >> 6] |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(equal))} << (s & 63);
   }
-  for (int s = 80; s < 84; ++s)
-    if (grid[s] == value) same[1] |= std::uint64_t{1} << (s - 64);
+  // The last four slots as one 8-byte load: the four lanes above them read
+  // as 0 and are masked off.
+  __m128i tail = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(grid + 80));
+  __m128i tail_equal = _mm_packs_epi16(_mm_cmpeq_epi16(tail, wanted), _mm_setzero_si128());
+  same[1] |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(tail_equal)) & 0xFu} << 16;
 #else
   for (int s = 0; s < 84; ++s)
     if (grid[s] == value) same[s >> 6] |= std::uint64_t{1} << (s & 63);
@@ -105,6 +112,8 @@ inline WeekBits bits_from_grid(const std::uint16_t* grid) {
 // The day masks of slot bits.
 inline WeekMasks masks_from_bits(const WeekBits& bits) {
   WeekMasks w{};
+  // Unrolled, each day is a constant shift of one word (day 5 of both).
+#pragma GCC unroll 7
   for (int d = 0; d < kDays; ++d) {
     int first = d * kHoursPerDay;
     std::uint64_t day = first + kHoursPerDay <= 64 ? bits.low >> first

@@ -275,3 +275,27 @@ TEST(FirstAndLastOfWeek, BusyInTheFirstHourAndTheLastDaysLastHour) {
 }
 
 }  // namespace
+
+// The week's slot bits and day masks that every teacher sum starts from: a
+// value held at any one slot of the 84 (the last four compared apart from
+// the rest, where the lanes past the grid read as 0) is found there alone,
+// for the free mark, for 0 and for a class; and a day's first hours are
+// those of hour_range for any count, clipped at both ends.
+TEST(WeekBits, EachSlotHoldingTheValueIsFoundAndCutIntoItsDay) {
+  for (std::uint16_t value : {std::uint16_t{0xFFFF}, std::uint16_t{0}, std::uint16_t{7}}) {
+    for (int s = 0; s < kDays * kHoursPerDay; ++s) {
+      std::uint16_t grid[kDays * kHoursPerDay];
+      for (std::uint16_t& cell : grid) cell = static_cast<std::uint16_t>(value + 1);
+      grid[s] = value;
+      const WeekBits bits = slots_holding(grid, value);
+      EXPECT_EQ(bits.low, s < 64 ? std::uint64_t{1} << s : 0u) << "value " << value << " slot " << s;
+      EXPECT_EQ(bits.high, s >= 64 ? std::uint64_t{1} << (s - 64) : 0u) << "value " << value << " slot " << s;
+      const WeekMasks days = masks_from_bits(bits);
+      for (int d = 0; d < kDays; ++d)
+        EXPECT_EQ(days.day[d], d == s / kHoursPerDay ? DayMask(1u << (s % kHoursPerDay)) : 0)
+            << "value " << value << " slot " << s << " day " << d;
+    }
+  }
+  for (int hours = -2; hours <= kHoursPerDay + 3; ++hours)
+    EXPECT_EQ(day_hours(hours), hour_range(0, hours - 1)) << hours << " hours";
+}
