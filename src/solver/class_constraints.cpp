@@ -128,15 +128,20 @@ bool building_keeps_apart(int self, int other) {
          g_eng_lessons[other].building != g_eng_lessons[self].building;
 }
 
+// Most walks end without a match, and nearly every listed lesson is of
+// another class: the loop asks each one's class alone (a hole or a number
+// out of range is one unsigned test), and only a lesson of the partner's
+// class is looked at further.
 bool slot_walk_holds_match(int self, int partner, int slot) {
   const EngineLesson& want = g_eng_lessons[partner];
+  const std::int32_t want_class = want.class_index, want_subject = want.subject;
   const SlotLessonList& list = g_slot_lessons[slot];
-  for (std::uint32_t i = 0; i < list.count && i < static_cast<std::uint32_t>(kSlotListCapacity); ++i) {
-    int other = list.lesson[i];
-    if (other < 0 || other == self || other >= kMaxLessons) continue;
-    const EngineLesson& o = g_eng_lessons[other];
-    if (o.class_index != want.class_index || o.subject != want.subject) continue;
-    if (building_keeps_apart(self, other)) continue;
+  const std::uint32_t count = std::min(list.count, static_cast<std::uint32_t>(kSlotListCapacity));
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::uint32_t other = static_cast<std::uint32_t>(list.lesson[i]);
+    if (other >= static_cast<std::uint32_t>(kMaxLessons) || g_eng_lessons[other].class_index != want_class) continue;
+    if (static_cast<int>(other) == self || g_eng_lessons[other].subject != want_subject) continue;
+    if (building_keeps_apart(self, static_cast<int>(other))) continue;
     return true;
   }
   return false;
