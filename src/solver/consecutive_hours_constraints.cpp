@@ -20,6 +20,10 @@
 #include "solver/violation_reporter.h"
 #include "solver/week_masks.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 Blocks blocks_of_map(const char* map, int size) {
   Blocks b;
   for (int i = 0; i < size && b.count < kDays; ++i) {
@@ -370,45 +374,65 @@ void walk_class_rows(LineTable& t, const EngineClass& k, ClassRows rows, ClassWa
   w.valid = true;
 }
 
+// The slots at which two 84-slot grids differ, one bit a slot (as
+// slots_holding() gives them): eight slots compared at a time with SSE2,
+// elsewhere slot by slot.
+WeekBits slots_differing(const std::uint16_t* a, const std::uint16_t* b) {
+  static_assert(kDays * kHoursPerDay == 84, "the week is 7 days of 12 hours");
+  std::uint64_t differ[2] = {0, 0};
+#if defined(__SSE2__)
+  for (int s = 0; s < 80; s += 16) {
+    const __m128i a_low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + s));
+    const __m128i a_high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + s + 8));
+    const __m128i b_low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + s));
+    const __m128i b_high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + s + 8));
+    const __m128i equal = _mm_packs_epi16(_mm_cmpeq_epi16(a_low, b_low), _mm_cmpeq_epi16(a_high, b_high));
+    differ[s >> 6] |= std::uint64_t{static_cast<unsigned>(~_mm_movemask_epi8(equal)) & 0xFFFFu} << (s & 63);
+  }
+  for (int s = 80; s < 84; ++s)
+    if (a[s] != b[s]) differ[1] |= std::uint64_t{1} << (s - 64);
+#else
+  for (int s = 0; s < 84; ++s)
+    if (a[s] != b[s]) differ[s >> 6] |= std::uint64_t{1} << (s & 63);
+#endif
+  return WeekBits{differ[0], differ[1]};
+}
+
 // Takes up the cells of the grid that changed since the class's last check:
 // the hour leaves the row of the lesson the cell held and joins the row of
 // the lesson it holds, and both rows are priced again. Cells past the hours
-// in force belong to no row. A grid day is three words of four cells, and
-// most days are as they were.
+// in force belong to no row; those of days past the week are not read.
 void follow_changed_cells(LineTable& t, const EngineClass& k, ClassRows rows, ClassWalk& w) {
   RowState* states = t.row_states.data() + rows.first;
   const std::size_t spare_lesson = static_cast<std::size_t>(t.lesson_count);
-  static_assert(kHoursPerDay == 12, "a grid day is three words of four cells");
-  const int days = w.days;
-  for (int d = 0; d < days; ++d) {
-    std::uint64_t was[3], now[3];
-    std::memcpy(was, w.grid[d], sizeof was);
-    std::memcpy(now, k.week_grid[d], sizeof now);
-    const std::uint64_t changed_words[3] = {was[0] ^ now[0], was[1] ^ now[1], was[2] ^ now[2]};
-    if ((changed_words[0] | changed_words[1] | changed_words[2]) == 0) continue;
-    const int hours = w.hours[d];
-    for (int j = 0; j < 3; ++j)
-      for (std::uint64_t changed = changed_words[j]; changed != 0;) {
-        const int cell = std::countr_zero(changed) / 16;
-        changed &= ~(std::uint64_t{0xFFFF} << (16 * cell));
-        const int h = 4 * j + cell;
-        const std::uint16_t held = w.grid[d][h], holds = k.week_grid[d][h];
-        w.grid[d][h] = holds;
-        if (h >= hours) continue;
-        const DayMask hour = static_cast<DayMask>(1u << h);
-        const LessonRow& left = t.lessons[std::min<std::size_t>(held, spare_lesson)];
-        if (const std::uint32_t i = left.row - rows.first; i < rows.count) {
-          states[i].hours[d] &= static_cast<DayMask>(~hour);
-          states[i].patterned[d] &= static_cast<DayMask>(~hour);
-          states[i].dirty = 1;
-        }
-        const LessonRow& came = t.lessons[std::min<std::size_t>(holds, spare_lesson)];
-        if (const std::uint32_t i = came.row - rows.first; i < rows.count) {
-          states[i].hours[d] |= hour;
-          if (came.patterns >= 0) states[i].patterned[d] |= hour;
-          states[i].dirty = 1;
-        }
+  std::uint16_t* kept = &w.grid[0][0];
+  const std::uint16_t* grid = &k.week_grid[0][0];
+  const WeekBits changed = slots_differing(kept, grid);
+  const int week_slots = w.days * kHoursPerDay;
+  for (int word = 0; word < 2; ++word) {
+    std::uint64_t bits = word == 0 ? changed.low : changed.high;
+    const int base = 64 * word;
+    if (week_slots - base < 64) bits &= week_slots <= base ? 0 : (std::uint64_t{1} << (week_slots - base)) - 1;
+    for (; bits != 0; bits &= bits - 1) {
+      const int s = base + std::countr_zero(bits);
+      const int d = s / kHoursPerDay, h = s % kHoursPerDay;
+      const std::uint16_t held = kept[s], holds = grid[s];
+      kept[s] = holds;
+      if (h >= w.hours[d]) continue;
+      const DayMask hour = static_cast<DayMask>(1u << h);
+      const LessonRow& left = t.lessons[std::min<std::size_t>(held, spare_lesson)];
+      if (const std::uint32_t i = left.row - rows.first; i < rows.count) {
+        states[i].hours[d] &= static_cast<DayMask>(~hour);
+        states[i].patterned[d] &= static_cast<DayMask>(~hour);
+        states[i].dirty = 1;
       }
+      const LessonRow& came = t.lessons[std::min<std::size_t>(holds, spare_lesson)];
+      if (const std::uint32_t i = came.row - rows.first; i < rows.count) {
+        states[i].hours[d] |= hour;
+        if (came.patterns >= 0) states[i].patterned[d] |= hour;
+        states[i].dirty = 1;
+      }
+    }
   }
 }
 
