@@ -268,25 +268,38 @@ std::uint16_t matched_partners(int l, int slot) {
   return matched;
 }
 
+// Whether lesson l's partners count at all: not while its teacher waits,
+// nor for a teacher without grade in the graded mode.
+bool partners_count(const EngineLesson& x) {
+  if (teacher_waiting(x.teacher)) return false;
+  return !(g_eval_mode == 1 && x.teacher >= 0 && x.teacher < kMaxTeachers &&
+           g_eng_teachers[x.teacher].tekgrado[0] == 0);
+}
+
+// partners_apart() by the kept matches (by class, without buildings that
+// keep lessons apart, no report). Nearly every partner has its match: only
+// those without one are read.
+[[gnu::always_inline]] inline int kept_partners_apart(int l, int slot) {
+  const EngineLesson& x = g_eng_lessons[l];
+  if (!partners_count(x)) return 0;
+  int n = 0;
+  unsigned apart = ~unsigned{matched_partners(l, slot)} & ((1u << joint_partners(l)) - 1u);
+  for (; apart != 0; apart &= apart - 1) {
+    int partner = x.joint_lessons[std::countr_zero(apart)];
+    if (partner < 0 || partner >= kMaxLessons) continue;
+    if (!teacher_waiting(g_eng_lessons[partner].teacher)) ++n;
+  }
+  return n;
+}
+
 // The partners of lesson l, held by its class grid in slot, that have no
 // match there.
 int partners_apart(int l, int slot, ClassReport* report) {
+  if (report == nullptr && by_class_mode() && partner_matches_kept()) return kept_partners_apart(l, slot);
   const EngineLesson& x = g_eng_lessons[l];
-  if (teacher_waiting(x.teacher)) return 0;
-  if (g_eval_mode == 1 && x.teacher >= 0 && x.teacher < kMaxTeachers && g_eng_teachers[x.teacher].tekgrado[0] == 0)
-    return 0;
+  if (!partners_count(x)) return 0;
   int n = 0;
   int partners = joint_partners(l);
-  if (report == nullptr && by_class_mode() && partner_matches_kept()) {
-    // Nearly every partner has its match: only those without one are read.
-    unsigned apart = ~unsigned{matched_partners(l, slot)} & ((1u << partners) - 1u);
-    for (; apart != 0; apart &= apart - 1) {
-      int partner = x.joint_lessons[std::countr_zero(apart)];
-      if (partner < 0 || partner >= kMaxLessons) continue;
-      if (!teacher_waiting(g_eng_lessons[partner].teacher)) ++n;
-    }
-    return n;
-  }
   for (int k = 0; k < partners; ++k) {
     int partner = x.joint_lessons[k];
     if (partner < 0 || partner >= kMaxLessons) continue;
@@ -321,11 +334,13 @@ int joint_lessons_in_grid(int c, ClassReport* report) {
 // not the cell's, and counts no more than in the walk.
 int joint_lessons_listed(int c) {
   int n = 0;
+  const bool kept = by_class_mode() && partner_matches_kept();
   for (int l : g_class_joint_lessons[c]) {
     if (!lesson_placed(l)) continue;
     int d = g_eng_lessons[l].day, h = g_eng_lessons[l].hour;
     if (d >= days_per_week() || h >= hours_of_day(d) || lesson_in(c, d, h) != l) continue;
-    n += partners_apart(l, d * kHoursPerDay + h, nullptr);
+    const int slot = d * kHoursPerDay + h;
+    n += kept ? kept_partners_apart(l, slot) : partners_apart(l, slot, nullptr);
   }
   return n;
 }
