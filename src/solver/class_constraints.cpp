@@ -250,12 +250,10 @@ PartnerMatches g_partner_matches[kMaxLessons];
 
 bool partner_matches_kept() { return (g_building_mode_flags & 3) == 0; }
 
-std::uint16_t matched_partners(int l, int slot) {
+// The matches worked out from the slot's list and kept; current tells
+// whether the kept answer still stood (the cross-check compares the two).
+[[gnu::noinline]] std::uint16_t work_out_matched_partners(int l, int slot, bool current) {
   PartnerMatches& kept = g_partner_matches[l];
-  bool current = kept.slot == slot && kept.list_stamp == g_slot_list_stamp[slot] &&
-                 kept.fields_at == g_lesson_field_writes && kept.full_check == g_joint_full_checks;
-  if (current && !or_clash_cross_check_on()) [[likely]]
-    return kept.matched;
   const EngineLesson& x = g_eng_lessons[l];
   std::uint16_t matched = 0;
   for (int k = 0; k < joint_partners(l); ++k) {
@@ -266,6 +264,17 @@ std::uint16_t matched_partners(int l, int slot) {
   if (current) or_count_clash_cross_check(matched == kept.matched);
   kept = {g_slot_list_stamp[slot], g_lesson_field_writes, g_joint_full_checks, slot, matched};
   return matched;
+}
+
+// Most asks find the kept answer standing: that test is inlined where the
+// matches are read, and the working out is a call of its own.
+[[gnu::always_inline]] inline std::uint16_t matched_partners(int l, int slot) {
+  const PartnerMatches& kept = g_partner_matches[l];
+  bool current = kept.slot == slot && kept.list_stamp == g_slot_list_stamp[slot] &&
+                 kept.fields_at == g_lesson_field_writes && kept.full_check == g_joint_full_checks;
+  if (current && !or_clash_cross_check_on()) [[likely]]
+    return kept.matched;
+  return work_out_matched_partners(l, slot, current);
 }
 
 // Whether lesson l's partners count at all: not while its teacher waits,
