@@ -128,15 +128,20 @@ bool building_keeps_apart(int self, int other) {
          g_eng_lessons[other].building != g_eng_lessons[self].building;
 }
 
+// Most walks end without a match, and nearly every listed lesson is of
+// another class: the loop asks each one's class alone (a hole or a number
+// out of range is one unsigned test), and only a lesson of the partner's
+// class is looked at further.
 bool slot_walk_holds_match(int self, int partner, int slot) {
   const EngineLesson& want = g_eng_lessons[partner];
+  const std::int32_t want_class = want.class_index, want_subject = want.subject;
   const SlotLessonList& list = g_slot_lessons[slot];
-  for (std::uint32_t i = 0; i < list.count && i < static_cast<std::uint32_t>(kSlotListCapacity); ++i) {
-    int other = list.lesson[i];
-    if (other < 0 || other == self || other >= kMaxLessons) continue;
-    const EngineLesson& o = g_eng_lessons[other];
-    if (o.class_index != want.class_index || o.subject != want.subject) continue;
-    if (building_keeps_apart(self, other)) continue;
+  const std::uint32_t count = std::min(list.count, static_cast<std::uint32_t>(kSlotListCapacity));
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::uint32_t other = static_cast<std::uint32_t>(list.lesson[i]);
+    if (other >= static_cast<std::uint32_t>(kMaxLessons) || g_eng_lessons[other].class_index != want_class) continue;
+    if (static_cast<int>(other) == self || g_eng_lessons[other].subject != want_subject) continue;
+    if (building_keeps_apart(self, static_cast<int>(other))) continue;
     return true;
   }
   return false;
@@ -245,12 +250,10 @@ PartnerMatches g_partner_matches[kMaxLessons];
 
 bool partner_matches_kept() { return (g_building_mode_flags & 3) == 0; }
 
-std::uint16_t matched_partners(int l, int slot) {
+// The matches worked out from the slot's list and kept; current tells
+// whether the kept answer still stood (the cross-check compares the two).
+[[gnu::noinline]] std::uint16_t work_out_matched_partners(int l, int slot, bool current) {
   PartnerMatches& kept = g_partner_matches[l];
-  bool current = kept.slot == slot && kept.list_stamp == g_slot_list_stamp[slot] &&
-                 kept.fields_at == g_lesson_field_writes && kept.full_check == g_joint_full_checks;
-  if (current && !or_clash_cross_check_on()) [[likely]]
-    return kept.matched;
   const EngineLesson& x = g_eng_lessons[l];
   std::uint16_t matched = 0;
   for (int k = 0; k < joint_partners(l); ++k) {
@@ -263,25 +266,49 @@ std::uint16_t matched_partners(int l, int slot) {
   return matched;
 }
 
+// Most asks find the kept answer standing: that test is inlined where the
+// matches are read, and the working out is a call of its own.
+[[gnu::always_inline]] inline std::uint16_t matched_partners(int l, int slot) {
+  const PartnerMatches& kept = g_partner_matches[l];
+  bool current = kept.slot == slot && kept.list_stamp == g_slot_list_stamp[slot] &&
+                 kept.fields_at == g_lesson_field_writes && kept.full_check == g_joint_full_checks;
+  if (current && !or_clash_cross_check_on()) [[likely]]
+    return kept.matched;
+  return work_out_matched_partners(l, slot, current);
+}
+
+// Whether lesson l's partners count at all: not while its teacher waits,
+// nor for a teacher without grade in the graded mode.
+bool partners_count(const EngineLesson& x) {
+  if (teacher_waiting(x.teacher)) return false;
+  return !(g_eval_mode == 1 && x.teacher >= 0 && x.teacher < kMaxTeachers &&
+           g_eng_teachers[x.teacher].tekgrado[0] == 0);
+}
+
+// partners_apart() by the kept matches (by class, without buildings that
+// keep lessons apart, no report). Nearly every partner has its match: only
+// those without one are read.
+[[gnu::always_inline]] inline int kept_partners_apart(int l, int slot) {
+  const EngineLesson& x = g_eng_lessons[l];
+  if (!partners_count(x)) return 0;
+  int n = 0;
+  unsigned apart = ~unsigned{matched_partners(l, slot)} & ((1u << joint_partners(l)) - 1u);
+  for (; apart != 0; apart &= apart - 1) {
+    int partner = x.joint_lessons[std::countr_zero(apart)];
+    if (partner < 0 || partner >= kMaxLessons) continue;
+    if (!teacher_waiting(g_eng_lessons[partner].teacher)) ++n;
+  }
+  return n;
+}
+
 // The partners of lesson l, held by its class grid in slot, that have no
 // match there.
 int partners_apart(int l, int slot, ClassReport* report) {
+  if (report == nullptr && by_class_mode() && partner_matches_kept()) return kept_partners_apart(l, slot);
   const EngineLesson& x = g_eng_lessons[l];
-  if (teacher_waiting(x.teacher)) return 0;
-  if (g_eval_mode == 1 && x.teacher >= 0 && x.teacher < kMaxTeachers && g_eng_teachers[x.teacher].tekgrado[0] == 0)
-    return 0;
+  if (!partners_count(x)) return 0;
   int n = 0;
   int partners = joint_partners(l);
-  if (report == nullptr && by_class_mode() && partner_matches_kept()) {
-    // Nearly every partner has its match: only those without one are read.
-    unsigned apart = ~unsigned{matched_partners(l, slot)} & ((1u << partners) - 1u);
-    for (; apart != 0; apart &= apart - 1) {
-      int partner = x.joint_lessons[std::countr_zero(apart)];
-      if (partner < 0 || partner >= kMaxLessons) continue;
-      if (!teacher_waiting(g_eng_lessons[partner].teacher)) ++n;
-    }
-    return n;
-  }
   for (int k = 0; k < partners; ++k) {
     int partner = x.joint_lessons[k];
     if (partner < 0 || partner >= kMaxLessons) continue;
@@ -316,11 +343,13 @@ int joint_lessons_in_grid(int c, ClassReport* report) {
 // not the cell's, and counts no more than in the walk.
 int joint_lessons_listed(int c) {
   int n = 0;
+  const bool kept = by_class_mode() && partner_matches_kept();
   for (int l : g_class_joint_lessons[c]) {
     if (!lesson_placed(l)) continue;
     int d = g_eng_lessons[l].day, h = g_eng_lessons[l].hour;
     if (d >= days_per_week() || h >= hours_of_day(d) || lesson_in(c, d, h) != l) continue;
-    n += partners_apart(l, d * kHoursPerDay + h, nullptr);
+    const int slot = d * kHoursPerDay + h;
+    n += kept ? kept_partners_apart(l, slot) : partners_apart(l, slot, nullptr);
   }
   return n;
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -18,6 +19,10 @@
 #include "solver/placement_state.h"
 #include "solver/violation_reporter.h"
 #include "solver/week_masks.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 Blocks blocks_of_map(const char* map, int size) {
   Blocks b;
@@ -213,6 +218,29 @@ std::size_t run_slot(std::uint64_t key) {
   return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kRunMemoBits));
 }
 
+// A row's hours as the class's last delta check gathered them, and its
+// distance then (-1: none of its lessons with patterns was in the week).
+struct RowState {
+  DayMask hours[kDays];
+  DayMask patterned[kDays];  // hours of lessons with patterns
+  std::int32_t distance;
+  std::uint8_t dirty;  // a cell of one of its lessons changed since
+};
+
+// The week grid of a class, hours of one kind, as the class's last delta
+// check read it, with the days and hours in force then: the rows' states
+// hold for exactly this grid. A move changes a few cells, so the next check
+// compares the grid with this copy and takes up only the rows whose lessons
+// left or entered a changed cell; a change of days or hours walks the week
+// again.
+struct ClassWalk {
+  bool valid = false;
+  std::uint8_t days = 0;
+  std::uint8_t school_hours[kDays] = {};  // the school's hours per day as read
+  std::uint8_t hours[kDays] = {};         // those of the grid days, in force
+  std::uint16_t grid[kDays][kHoursPerDay];
+};
+
 struct LineTable {
   bool ready = false;
   int lesson_count = 0;
@@ -223,6 +251,8 @@ struct LineTable {
   std::vector<LinePatterns> patterns;
   std::vector<LineMemo> memo;  // per pattern entry
   std::vector<RunMemo> by_runs;  // 1 << kRunMemoBits slots
+  std::vector<RowState> row_states;      // per row
+  std::vector<ClassWalk> walks[2];       // [lab][class]
 };
 
 LineTable g_lines;
@@ -272,6 +302,8 @@ void build_line_table() {
   }
   t.memo.assign(t.patterns.size(), LineMemo{});
   t.by_runs.assign(std::size_t{1} << kRunMemoBits, RunMemo{});
+  t.row_states.assign(t.rows.size(), RowState{});
+  for (std::vector<ClassWalk>& kind : t.walks) kind.assign(static_cast<std::size_t>(classes), ClassWalk{});
   t.lesson_count = n;
   t.ready = g_eng_run.parameters_prepared != 0;
 }
@@ -283,69 +315,167 @@ void ensure_line_table() {
     build_line_table();
 }
 
-// The class's distance as consecutive() counts it, from the table: one walk
-// over the week grid gathers each row's hours per day, and the hours of its
-// lessons that have patterns; a row is priced with the patterns of its first
-// lesson in the week that has any, and passed over when none of those is in
-// the grid. The walk has no branch on the cell: every cell adds its hour to
-// a row, the spare one when it holds no lesson of the class's rows.
+// The distance of one row from its gathered hours: priced with the patterns
+// of the row's first lesson in the week that has any, -1 when none of those
+// is in the grid.
+int row_distance(LineTable& t, const RowState& r, const EngineClass& k, int days, bool lab) {
+  int first_day = 0;
+  while (first_day < days && r.patterned[first_day] == 0) ++first_day;
+  if (first_day == days) return -1;
+  const int first_hour = std::countr_zero(static_cast<unsigned>(r.patterned[first_day]));
+  const std::int32_t patterns = t.lessons[k.week_grid[first_day][first_hour]].patterns;
+  LineMemo& memo = t.memo[static_cast<std::size_t>(patterns)];
+  std::uint64_t low = 0, high = 0;
+  for (int x = 0; x < 4; ++x) low |= std::uint64_t{r.hours[x]} << (16 * x);
+  for (int x = 4; x < kDays; ++x) high |= std::uint64_t{r.hours[x]} << (16 * (x - 4));
+  if (memo.days != days || memo.low != low || memo.high != high) {
+    const LinePatterns& p = t.patterns[static_cast<std::size_t>(patterns)];
+    const std::uint64_t key = run_key(p.shape, days, r.hours);
+    RunMemo& kept = t.by_runs[run_slot(key)];
+    if (kept.key != key) {
+      int run[kDays];  // longest run of hours per day
+      for (int x = 0; x < kDays; ++x) run[x] = kLongestRuns.of[r.hours[x]];
+      kept = RunMemo{key, line_block_distance(run, days, p.wanted, p.alternative, lab)};
+    }
+    memo = LineMemo{low, high, days, kept.distance};
+  }
+  return memo.distance;
+}
+
+// Gathers the rows of the class from the whole week: one walk over the
+// grid, with no branch on the cell (every cell adds its hour to a row, the
+// spare one when it holds no lesson of the class's rows).
+void walk_class_rows(LineTable& t, const EngineClass& k, ClassRows rows, ClassWalk& w) {
+  RowState* states = t.row_states.data() + rows.first;
+  static std::vector<RowState> scratch;  // the class's rows and the spare one
+  if (scratch.size() < t.widest + 1) scratch.resize(t.widest + 1);
+  std::fill_n(scratch.begin(), rows.count + 1, RowState{});
+  const int days = days_per_week();
+  const std::size_t spare_lesson = static_cast<std::size_t>(t.lesson_count);
+  for (int d = 0; d < days; ++d) {
+    const int hours = hours_of_day(d);
+    w.hours[d] = static_cast<std::uint8_t>(hours);
+    for (int h = 0; h < hours; ++h) {
+      const LessonRow& e = t.lessons[std::min<std::size_t>(k.week_grid[d][h], spare_lesson)];
+      RowState& r = scratch[std::min(e.row - rows.first, rows.count)];
+      const DayMask hour = static_cast<DayMask>(1u << h);
+      r.hours[d] |= hour;
+      if (e.patterns >= 0) r.patterned[d] |= hour;
+    }
+  }
+  for (std::uint32_t i = 0; i < rows.count; ++i) {
+    states[i] = scratch[i];
+    states[i].dirty = 1;
+  }
+  std::memcpy(w.grid, k.week_grid, sizeof w.grid);
+  static_assert(sizeof w.school_hours == sizeof g_eng_school.hours_per_day);
+  std::memcpy(w.school_hours, g_eng_school.hours_per_day, sizeof w.school_hours);
+  w.days = static_cast<std::uint8_t>(days);
+  w.valid = true;
+}
+
+// The slots at which two 84-slot grids differ, one bit a slot (as
+// slots_holding() gives them): eight slots compared at a time with SSE2,
+// elsewhere slot by slot.
+WeekBits slots_differing(const std::uint16_t* a, const std::uint16_t* b) {
+  static_assert(kDays * kHoursPerDay == 84, "the week is 7 days of 12 hours");
+  std::uint64_t differ[2] = {0, 0};
+#if defined(__SSE2__)
+  for (int s = 0; s < 80; s += 16) {
+    const __m128i a_low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + s));
+    const __m128i a_high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + s + 8));
+    const __m128i b_low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + s));
+    const __m128i b_high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + s + 8));
+    const __m128i equal = _mm_packs_epi16(_mm_cmpeq_epi16(a_low, b_low), _mm_cmpeq_epi16(a_high, b_high));
+    differ[s >> 6] |= std::uint64_t{static_cast<unsigned>(~_mm_movemask_epi8(equal)) & 0xFFFFu} << (s & 63);
+  }
+  for (int s = 80; s < 84; ++s)
+    if (a[s] != b[s]) differ[1] |= std::uint64_t{1} << (s - 64);
+#else
+  for (int s = 0; s < 84; ++s)
+    if (a[s] != b[s]) differ[s >> 6] |= std::uint64_t{1} << (s & 63);
+#endif
+  return WeekBits{differ[0], differ[1]};
+}
+
+// Takes up the cells of the grid that changed since the class's last check:
+// the hour leaves the row of the lesson the cell held and joins the row of
+// the lesson it holds, and both rows are priced again. Cells past the hours
+// in force belong to no row; those of days past the week are not read.
+void follow_changed_cells(LineTable& t, const EngineClass& k, ClassRows rows, ClassWalk& w) {
+  RowState* states = t.row_states.data() + rows.first;
+  const std::size_t spare_lesson = static_cast<std::size_t>(t.lesson_count);
+  std::uint16_t* kept = &w.grid[0][0];
+  const std::uint16_t* grid = &k.week_grid[0][0];
+  const WeekBits changed = slots_differing(kept, grid);
+  const int week_slots = w.days * kHoursPerDay;
+  for (int word = 0; word < 2; ++word) {
+    std::uint64_t bits = word == 0 ? changed.low : changed.high;
+    const int base = 64 * word;
+    if (week_slots - base < 64) bits &= week_slots <= base ? 0 : (std::uint64_t{1} << (week_slots - base)) - 1;
+    for (; bits != 0; bits &= bits - 1) {
+      const int s = base + std::countr_zero(bits);
+      const int d = s / kHoursPerDay, h = s % kHoursPerDay;
+      const std::uint16_t held = kept[s], holds = grid[s];
+      kept[s] = holds;
+      if (h >= w.hours[d]) continue;
+      const DayMask hour = static_cast<DayMask>(1u << h);
+      const LessonRow& left = t.lessons[std::min<std::size_t>(held, spare_lesson)];
+      if (const std::uint32_t i = left.row - rows.first; i < rows.count) {
+        states[i].hours[d] &= static_cast<DayMask>(~hour);
+        states[i].patterned[d] &= static_cast<DayMask>(~hour);
+        states[i].dirty = 1;
+      }
+      const LessonRow& came = t.lessons[std::min<std::size_t>(holds, spare_lesson)];
+      if (const std::uint32_t i = came.row - rows.first; i < rows.count) {
+        states[i].hours[d] |= hour;
+        if (came.patterns >= 0) states[i].patterned[d] |= hour;
+        states[i].dirty = 1;
+      }
+    }
+  }
+}
+
+// The class's distance as consecutive() counts it, from the table: the rows
+// hold each line's hours per day and the hours of its lessons that have
+// patterns, kept from the class's last check and brought up to the grid's
+// changed cells (the whole week walked when nothing is kept or the days or
+// hours in force changed); a row is priced again only when one of its
+// lessons' cells changed.
 int consecutive_from_table(int c, bool lab) {
   LineTable& t = g_lines;
   ensure_line_table();
   if (c >= static_cast<int>(t.class_rows[lab].size())) return 0;
   const ClassRows rows = t.class_rows[lab][static_cast<std::size_t>(c)];
   if (rows.count == 0) return 0;
-  struct Row {
-    DayMask hours[kDays];
-    DayMask patterned[kDays];  // hours of lessons with patterns
-  };
-  static std::vector<Row> scratch;
-  if (scratch.size() < t.widest + 1) scratch.resize(t.widest + 1);
-  std::fill_n(scratch.begin(), rows.count + 1, Row{});
   const EngineClass& k = g_eng_classes[c];
   const int days = days_per_week();
-  const std::size_t spare_lesson = static_cast<std::size_t>(t.lesson_count);
-  for (int d = 0; d < days; ++d) {
-    const int hours = hours_of_day(d);
-    for (int h = 0; h < hours; ++h) {
-      const LessonRow& e = t.lessons[std::min<std::size_t>(k.week_grid[d][h], spare_lesson)];
-      Row& r = scratch[std::min(e.row - rows.first, rows.count)];
-      const DayMask hour = static_cast<DayMask>(1u << h);
-      r.hours[d] |= hour;
-      if (e.patterns >= 0) r.patterned[d] |= hour;
-    }
-  }
+  ClassWalk& w = t.walks[lab][static_cast<std::size_t>(c)];
+  // The hours of every day as the school has them, days past the week too
+  // (a change there only walks the week once more).
+  const bool same_week = w.valid && w.days == days &&
+                         std::memcmp(w.school_hours, g_eng_school.hours_per_day, sizeof w.school_hours) == 0;
+  if (same_week)
+    follow_changed_cells(t, k, rows, w);
+  else
+    walk_class_rows(t, k, rows, w);
+  RowState* states = t.row_states.data() + rows.first;
   int n = 0;
   const bool granted = g_exemption_allowances.consecutive_granted[c] & (lab ? 2 : 1);
   for (std::uint32_t i = 0; i < rows.count; ++i) {
-    const Row& r = scratch[i];
-    int first_day = 0;
-    while (first_day < days && r.patterned[first_day] == 0) ++first_day;
-    if (first_day == days) continue;
+    RowState& r = states[i];
+    if (r.dirty) {
+      r.distance = row_distance(t, r, k, days, lab);
+      r.dirty = 0;
+    }
+    if (r.distance < 0) continue;
     const RowLine& line = t.rows[rows.first + i];
     if (teacher_waiting(line.teacher)) continue;
     if (g_eval_mode == 1 && line.teacher >= 0 && line.teacher < kMaxTeachers &&
         g_eng_teachers[line.teacher].tekgrado[0] == 0)
       continue;
     if (granted && or_consecutive_line_granted(c, line.teacher, line.subject, lab)) continue;
-    const int first_hour = std::countr_zero(static_cast<unsigned>(r.patterned[first_day]));
-    const std::int32_t patterns = t.lessons[k.week_grid[first_day][first_hour]].patterns;
-    LineMemo& memo = t.memo[static_cast<std::size_t>(patterns)];
-    std::uint64_t low = 0, high = 0;
-    for (int x = 0; x < 4; ++x) low |= std::uint64_t{r.hours[x]} << (16 * x);
-    for (int x = 4; x < kDays; ++x) high |= std::uint64_t{r.hours[x]} << (16 * (x - 4));
-    if (memo.days != days || memo.low != low || memo.high != high) {
-      const LinePatterns& p = t.patterns[static_cast<std::size_t>(patterns)];
-      const std::uint64_t key = run_key(p.shape, days, r.hours);
-      RunMemo& kept = t.by_runs[run_slot(key)];
-      if (kept.key != key) {
-        int run[kDays];  // longest run of hours per day
-        for (int x = 0; x < kDays; ++x) run[x] = kLongestRuns.of[r.hours[x]];
-        kept = RunMemo{key, line_block_distance(run, days, p.wanted, p.alternative, lab)};
-      }
-      memo = LineMemo{low, high, days, kept.distance};
-    }
-    n += memo.distance;
+    n += r.distance;
   }
   return n;
 }

@@ -998,6 +998,86 @@ TEST_F(EvalClassDeltaSum, ConsecutiveDeltaPricesOnePatternApartByKind) {
   reset_run_state();
 }
 
+// The consecutive-hours delta keeps each class's rows from its last check
+// and takes up only the cells changed since: lessons of one class trade
+// places (often two of one line whose patterns differ, so the line's hours
+// stay and its first patterned lesson changes), a day loses its last hour
+// and gets it back, the week loses its last day and gets it back, each
+// between delta checks with no full check or table rebuild between. Every
+// class's delta equals its share of the full check throughout.
+TEST_F(EvalClassDeltaSum, ConsecutiveDeltaFollowsTradedPlacesAndChangedHours) {
+  const char* wanted[] = {"", "221", "32", "4", "111", "2"};
+  const char* lab_wanted[] = {"", "2", "3", "21"};
+  int line_trades = 0;
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    classes::build_class_school(seed);
+    EngineRandom r(seed + 31);
+    g_eng_school.option_flags = 0;
+    for (int t = 0; t < g_eng_school.teacher_count; ++t) g_eng_teachers[t].held_out = 0;
+    for (int l = 0; l < g_eng_school.lesson_count; ++l) {
+      EngineLesson& x = g_eng_lessons[l];
+      std::strcpy(x.consecutive_maps[0], wanted[r.below(6)]);
+      std::strcpy(x.consecutive_maps[1], r.below(2) ? "11111" : "");
+      std::strcpy(x.consecutive_maps[2], lab_wanted[r.below(4)]);
+      if (l % 4 == 0) x.piece_kind |= kHasLaboratoryPart;
+    }
+    or_prepare_constraint_parameters();
+    // The class grids are made again after places are traded (a trade may
+    // give a teacher two lessons at once: the teacher grids, which neither
+    // check reads, are left); a week cut short keeps them (the cells past it
+    // are read by neither check).
+    auto expect_same = [&](int round, const char* state, bool rebuild = true) {
+      if (rebuild) {
+        or_rebuild_slot_index();
+        or_rebuild_class_grids();
+      }
+      for (int id : {80, 81})
+        EXPECT_EQ(delta_mismatches(id, g_class_accumulated_penalty, g_eng_school.class_count), 0)
+            << "seed " << seed << " round " << round << " " << state << " id " << id;
+    };
+    expect_same(-1, "placed");
+    const int n = g_eng_school.lesson_count;
+    for (int round = 0; round < 60; ++round) {
+      const int a = r.below(n);
+      const EngineLesson& x = g_eng_lessons[a];
+      if (!lesson_placed(a) || x.joint_count > 0) continue;
+      std::vector<int> others, same_line;
+      for (int b = 0; b < n; ++b) {
+        const EngineLesson& y = g_eng_lessons[b];
+        if (b == a || !lesson_placed(b) || y.joint_count > 0 || y.class_index != x.class_index) continue;
+        others.push_back(b);
+        if (y.teacher == x.teacher && y.subject == x.subject && y.line_number == x.line_number &&
+            std::strcmp(y.consecutive_maps[0], x.consecutive_maps[0]) != 0)
+          same_line.push_back(b);
+      }
+      if (others.empty()) continue;
+      const bool in_line = !same_line.empty() && r.below(2) == 0;
+      const std::vector<int>& pick = in_line ? same_line : others;
+      const int b = pick[static_cast<std::size_t>(r.below(static_cast<int>(pick.size())))];
+      line_trades += in_line;
+      std::swap(g_eng_lessons[a].day, g_eng_lessons[b].day);
+      std::swap(g_eng_lessons[a].hour, g_eng_lessons[b].hour);
+      expect_same(round, in_line ? "traded in a line" : "traded");
+      if (round % 10 == 3) {
+        const int day = r.below(g_eng_run.days_per_week);
+        --g_eng_school.hours_per_day[day];
+        expect_same(round, "a day shorter", false);
+        ++g_eng_school.hours_per_day[day];
+        expect_same(round, "the day back", false);
+      }
+      if (round % 10 == 7) {
+        --g_eng_run.days_per_week;
+        expect_same(round, "a day fewer", false);
+        ++g_eng_run.days_per_week;
+        expect_same(round, "the day back", false);
+      }
+    }
+  }
+  EXPECT_GT(line_trades, 10);
+  or_reset_model();
+  reset_run_state();
+}
+
 TEST_F(EvalClassDeltaSum, JointBonus) {
   classes::build_class_school(3);
   g_eng_school.option_flags = 0;
