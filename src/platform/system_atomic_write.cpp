@@ -337,7 +337,8 @@ unsigned long long next_marker_order(const std::string& marker) {
 }  // namespace
 
 bool replace_files_together(const std::vector<std::pair<std::string, std::string>>& files,
-                            const std::string& marker, std::string* failed_path, int* error, bool keep_marker) {
+                            const std::string& marker, std::string* failed_path, int* error, bool keep_marker,
+                            const std::string& note) {
   auto fail = [&](const std::string& path, int why) {
     if (failed_path) *failed_path = path;
     if (error) *error = why != 0 ? why : EIO;
@@ -356,10 +357,11 @@ bool replace_files_together(const std::vector<std::pair<std::string, std::string
   // kept for the completion; this save replaces the same files anew, so
   // once its own marker decides it they are nobody's and go with it.
   std::vector<std::string> superseded = marked_temporaries(marker, files);
-  // The order after the pid: earlier versions read only the pid and the
-  // lines below, and their markers, without it, read as order 0.
+  // The order after the pid, and the note after it: earlier versions read
+  // only the pid (then the order) and the lines below, and their markers,
+  // without them, read as order 0 and without a note.
   std::string text = std::string(kMarkerHead) + " " + std::to_string(::getpid()) + " " +
-                     std::to_string(next_marker_order(marker)) + "\n";
+                     std::to_string(next_marker_order(marker)) + (note.empty() ? "" : " " + note) + "\n";
   // Each target's identity before the renames: a completion that finds a
   // target replaced since leaves it alone.
   for (const auto& file : temporaries) {
@@ -441,6 +443,15 @@ std::vector<std::string> marked_targets(const std::string& text) {
   if (!parse_marker(std::string(), text, &renames)) return names;
   for (const Rename& r : renames) names.push_back(name_of(r.target));
   return names;
+}
+
+std::string marker_note(const std::string& text) {
+  std::istringstream head(text.substr(0, text.find('\n')));
+  std::string word, note;
+  long pid = 0;
+  unsigned long long order = 0;
+  if (!(head >> word) || word != kMarkerHead || !(head >> pid) || !(head >> order) || !(head >> note)) return {};
+  return note;
 }
 
 bool marker_written_later(const std::string& marker, const std::string& text, const std::string& other,

@@ -85,9 +85,13 @@ void set_atomic_write_fault(AtomicFault fault);
 // copy of a replacement that may still have to be completed).
 // With `keep_marker` the marker stays once every file is in place, for a
 // caller with more to finish under it (see complete_files_as_marked).
+// `note`, one word without blanks, goes on the marker's first line after
+// its order, for the caller's completion to tell what the replacement was
+// (marker_note); readers that do not look for it complete it as any other.
 bool replace_files_together(const std::vector<std::pair<std::string, std::string>>& files,
                             const std::string& marker, std::string* failed_path = nullptr,
-                            int* error = nullptr, bool keep_marker = false);
+                            int* error = nullptr, bool keep_marker = false,
+                            const std::string& note = std::string());
 enum class Completion { kNothing, kCompleted, kAbandoned, kFailed };
 // Finishes the replacement a marker left by a save that did not end: the
 // temporaries still there are renamed over their targets and the marker
@@ -111,6 +115,9 @@ Completion complete_files_as_marked(const std::string& marker, const std::string
 // The names of the files a whole marker's text replaces, in its order;
 // none for a text that is not a whole marker.
 std::vector<std::string> marked_targets(const std::string& text);
+// The note a marker's text holds (see replace_files_together); empty for a
+// marker written without one, or by an earlier version.
+std::string marker_note(const std::string& text);
 // Whether the marker at `marker` (its text `text`) was written after the
 // one at `other`, both in one folder. A marker holds, after the pid, its
 // place among the markers that waited beside it when it was written; two

@@ -362,7 +362,11 @@ ArchiveResult og_restore_school_archive(const RestorePlan& plan, const std::stri
       }
     }
     std::string path;
-    if (!kt::replace_files_together(together, (target / og_school_commit_marker_name()).string(), &path, &failure)) {
+    // The marker tells the opening that completes a restore stopped on the
+    // way that it was an archive's, and stays until the later work is set
+    // aside: the opening sets it aside then, as this restore does.
+    std::string marker = (target / og_school_commit_marker_name()).string();
+    if (!kt::replace_files_together(together, marker, &path, &failure, true, kArchiveRestoreNote)) {
       failed = path.empty() ? plan.folder : kt::utf8_to_cp1252(fs::path(path).filename().string());
       if (!failure) failure = EIO;
     } else {
@@ -375,6 +379,11 @@ ArchiveResult og_restore_school_archive(const RestorePlan& plan, const std::stri
       for (const RestorePlan::File& f : plan.files)
         if (f.name.find('/') == std::string::npos) written.insert(kt::cp1252_to_utf8(f.name));
       aside = og_set_aside_later_work(target.string(), written);
+      // Done even when a file could not be set aside (it is named below). A
+      // marker that cannot be removed only has the next opening complete it
+      // again: its files are all in place, so nothing is renamed, and what
+      // is still to set aside is set aside then.
+      ::unlink(marker.c_str());
     }
   }
   if (failure) {

@@ -106,6 +106,44 @@ const MlText kRestoreAsideLeft = {{"L'ultimo ripristino di una copia in questa c
                                    "completed, but not every file of work later than the copy could be set aside. "
                                    "The school was not loaded: it is tried again at every opening of the school, and "
                                    "the file ripristino.kt-tmp-commit stays in the folder.\r\n%s"}};
+const MlText kArchiveLeftHalfDone = {{"L'ultimo ripristino di un archivio in questa cartella si \xE8 interrotto e non "
+                                      "si pu\xF2 completare (%s). La scuola non \xE8 stata caricata, e nulla verr\xE0 "
+                                      "salvato sui suoi file finch\xE9 il ripristino non sar\xE0 completato: si "
+                                      "riprova a ogni apertura della scuola, o si ripete il ripristino. I file del "
+                                      "ripristino (scuola.kt-commit e i file temporanei accanto) restano nella "
+                                      "cartella.",
+                                      "Die letzte Wiederherstellung eines Archivs in diesen Ordner wurde unterbrochen "
+                                      "und kann nicht abgeschlossen werden (%s). Die Schule wurde nicht geladen, und "
+                                      "nichts wird in ihre Dateien gespeichert, bis die Wiederherstellung "
+                                      "abgeschlossen ist: es wird bei jedem \xD6" "ffnen der Schule erneut versucht, "
+                                      "oder die Wiederherstellung wird wiederholt. Die Dateien der Wiederherstellung "
+                                      "(scuola.kt-commit und die tempor\xE4ren Dateien daneben) bleiben im Ordner.",
+                                      "The last restore of an archive into this folder stopped halfway and cannot be "
+                                      "completed (%s). The school was not loaded, and nothing will be saved over its "
+                                      "files until the restore is completed: it is tried again at every opening of the "
+                                      "school, or the restore can be repeated. The files of the restore "
+                                      "(scuola.kt-commit and the temporary files beside it) stay in the folder."}};
+const MlText kArchiveDropped = {{"Un ripristino di un archivio in questa cartella interrotto in precedenza non \xE8 "
+                                 "stato completato: i file che doveva sostituire sono stati cambiati nel frattempo e "
+                                 "restano come sono.",
+                                 "Eine fr\xFC" "her unterbrochene Wiederherstellung eines Archivs in diesen Ordner "
+                                 "wurde nicht abgeschlossen: die Dateien, die sie ersetzen sollte, wurden inzwischen "
+                                 "ge\xE4ndert und bleiben, wie sie sind.",
+                                 "An earlier restore of an archive into this folder that stopped halfway was not "
+                                 "completed: the files it was to replace were changed since and stay as they are."}};
+const MlText kArchiveAsideLeft = {{"L'ultimo ripristino di un archivio in questa cartella, interrotto, \xE8 stato "
+                                   "completato, ma non tutti i file di un lavoro successivo all'archivio si sono "
+                                   "potuti mettere da parte. La scuola non \xE8 stata caricata: si riprova a ogni "
+                                   "apertura della scuola, e il file scuola.kt-commit resta nella cartella.\r\n%s",
+                                   "Die letzte, unterbrochene Wiederherstellung eines Archivs in diesen Ordner wurde "
+                                   "abgeschlossen, aber nicht alle Dateien einer sp\xE4teren Arbeit als das Archiv "
+                                   "konnten beiseitegelegt werden. Die Schule wurde nicht geladen: es wird bei jedem "
+                                   "\xD6" "ffnen der Schule erneut versucht, und die Datei scuola.kt-commit bleibt im "
+                                   "Ordner.\r\n%s",
+                                   "The last restore of an archive into this folder, which stopped halfway, was "
+                                   "completed, but not every file of work later than the archive could be set aside. "
+                                   "The school was not loaded: it is tried again at every opening of the school, and "
+                                   "the file scuola.kt-commit stays in the folder.\r\n%s"}};
 const MlText kRestoreLost = {{"un file temporaneo del ripristino manca",
                               "eine tempor\xE4re Datei der Wiederherstellung fehlt",
                               "a temporary file of the restore is missing"}};
@@ -237,34 +275,49 @@ bool og_settle_school_folder(std::string* why) {
   // restore writes, which may have been started after the copy's.
   bool save_later = restore.read == SchoolLines::kRead && save.read == SchoolLines::kRead &&
                     kt::marker_written_later(save.path, save.text, restore.path, restore.text);
+  // An archive's restore is told by its marker's note; one of an earlier
+  // version, without it, completes as a save did then.
+  bool archive = save.read == SchoolLines::kRead && kt::marker_note(save.text) == kArchiveRestoreNote;
+  const MlText& save_left_half_done = archive ? kArchiveLeftHalfDone : kLeftHalfDone;
+  // A restore's marker stays until the later work the copy or the archive
+  // did not bring is set aside, as a restore that ends normally does. A
+  // file left beside the restored files would be read with their older
+  // description: the school waits, the marker stays, and the next opening
+  // tries again (its files all in place, nothing is renamed then).
+  auto set_aside_and_end = [&](const Marker& done, bool set_aside, const MlText& aside_left,
+                               const MlText& left_half_done) {
+    if (set_aside) {
+      std::vector<std::string> targets = kt::marked_targets(done.text);
+      LaterWorkAside aside = og_set_aside_later_work(folder, std::set<std::string>(targets.begin(), targets.end()));
+      std::string later = og_later_work_message(aside, ui_language());
+      if (!aside.left.empty()) return refuse(aside_left, later);
+      if (!later.empty()) ui_message_box(later.c_str());
+    }
+    if (::unlink(done.path.c_str()) != 0 && errno != ENOENT)
+      return refuse(left_half_done, og_write_failure_reason(errno));
+    return true;
+  };
   kt::Completion saved = kt::Completion::kNothing;
   auto complete_save = [&] {
-    saved = complete_marked(save, &reason, kSaveLost);
-    if (saved == kt::Completion::kAbandoned) ui_message_box(kSaveDropped.Get());
-    return saved != kt::Completion::kFailed;
+    saved = complete_marked(save, &reason, kSaveLost, archive);
+    if (saved == kt::Completion::kAbandoned) ui_message_box((archive ? kArchiveDropped : kSaveDropped).Get());
+    if (saved == kt::Completion::kFailed) return refuse(save_left_half_done, reason);
+    // An archive's restore completed before a copy's sets its later work
+    // aside: the copy's, earlier, is dropped next.
+    if (saved == kt::Completion::kCompleted && archive)
+      return set_aside_and_end(save, true, kArchiveAsideLeft, kArchiveLeftHalfDone);
+    return true;
   };
-  if (save_later && !complete_save()) return refuse(kLeftHalfDone, reason);
-  // The restore's marker stays until the later work its copy did not bring
-  // is set aside, as a restore that ends normally does.
+  if (save_later && !complete_save()) return false;
   kt::Completion restored = complete_marked(restore, &reason, kRestoreLost, true);
   if (restored == kt::Completion::kFailed) return refuse(kRestoreLeftHalfDone, reason);
   if (restored == kt::Completion::kAbandoned) ui_message_box(kRestoreDropped.Get());
-  if (restored == kt::Completion::kCompleted) {
-    // Not when a later restore was completed over it: the files it set
-    // aside would be that restore's own.
-    if (saved != kt::Completion::kCompleted) {
-      std::vector<std::string> targets = kt::marked_targets(restore.text);
-      LaterWorkAside aside = og_set_aside_later_work(folder, std::set<std::string>(targets.begin(), targets.end()));
-      std::string later = og_later_work_message(aside, ui_language());
-      // A file left beside the restored copy would be read with its older
-      // description: the school waits, and the next opening tries again.
-      if (!aside.left.empty()) return refuse(kRestoreAsideLeft, later);
-      if (!later.empty()) ui_message_box(later.c_str());
-    }
-    if (::unlink(restore.path.c_str()) != 0 && errno != ENOENT)
-      return refuse(kRestoreLeftHalfDone, og_write_failure_reason(errno));
-  }
-  if (!save_later && !complete_save()) return refuse(kLeftHalfDone, reason);
+  // Not set aside when a later restore was completed over it: the files it
+  // set aside would be that restore's own.
+  if (restored == kt::Completion::kCompleted &&
+      !set_aside_and_end(restore, saved != kt::Completion::kCompleted, kRestoreAsideLeft, kRestoreLeftHalfDone))
+    return false;
+  if (!save_later && !complete_save()) return false;
   og_set_school_blocked(SchoolFilePart::kPendingSave, nullptr);
   // The engine's temporaries stay for the engine's own completion: a
   // computation killed after its marker leaves them as the only copy of

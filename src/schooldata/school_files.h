@@ -27,8 +27,10 @@ bool og_save_school_files();
 // says why in the user's language).
 int og_write_school_files();
 const char* og_school_files_write_error();
-// Completes a restore of a copy's files, then a save of both files, that
-// stopped halfway in the current folder and removes the temporaries that
+// Completes a restore of a copy's files, and a save of both files or a
+// restore of an archive, that stopped halfway in the current folder (the
+// later one first; a restore's completion sets the later work aside, see
+// later_work_aside.h) and removes the temporaries that
 // processes now gone left there. False, with the message in *why, when one
 // could not be completed (its marker could not be read, a rename failed, a
 // temporary is missing): then the marker and
@@ -45,6 +47,12 @@ const char* og_school_commit_marker_name();
 // the name earlier versions wrote, so their markers are found), which
 // og_settle_school_folder completes first.
 inline constexpr const char* kCopyRestoreMarker = "ripristino.kt-tmp-commit";
+// The note (kt::replace_files_together) on the marker of a restore of an
+// archive, which uses the save's marker name: completed at an opening, the
+// restore then sets aside the later work the archive did not bring, as one
+// that ends normally does. A marker without it (a save's, or an archive's
+// of an earlier version) completes as a save.
+inline constexpr const char* kArchiveRestoreNote = "ARCHIVIO";
 // Whether a save of both files that stopped at its renames is still to be
 // completed in the current folder (its marker is there).
 bool og_school_save_pending();

@@ -484,15 +484,16 @@ class StoppedRestores : public SchoolPairSave {
     return names;
   }
   std::string Copied() const { return read(copy_ / "scuola1.txt") + "\n--\n" + read(copy_ / "scuola2.txt"); }
-  // Gives a marker the time `age` before now, first taking out the place
-  // among the markers after its pid when `as_written_before` (a marker of
-  // an earlier version of the program).
+  // Gives a marker the time `age` before now, first taking out all that
+  // follows its pid when `as_written_before` (a marker of an earlier
+  // version of the program, without its place among the markers or what
+  // wrote it).
   void Age(const char* marker, std::chrono::seconds age, bool as_written_before) {
     fs::path path = school_ / marker;
     if (as_written_before) {
       std::string text = read(path);
-      std::size_t end = text.find('\n'), blank = text.rfind(' ', end);
-      ASSERT_GT(blank, text.find(' ')) << text;
+      std::size_t end = text.find('\n'), blank = text.find(' ', text.find(' ') + 1);
+      ASSERT_LT(blank, end) << text;
       text.erase(blank, end - blank);
       std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
     }
@@ -585,6 +586,97 @@ TEST_F(StoppedRestores, ACopyRestoreStoppedBeforeSettingAsideIsCompletedAtOpenin
   EXPECT_FALSE(Entries().count("ripristino.kt-tmp-commit"));
 }
 
+// After the archive was made the officer added a subject, computed a
+// timetable and entered absences; the restore of the archive died between
+// its renames. The next opening completes it as an archive's restore that
+// ends normally does: the later timetable and absences go into "Prima del
+// ripristino", told, and the archive's school opens alone. A move refused
+// on the way keeps the school closed with the marker and says why; nothing
+// is lost, and the opening after completes what is left.
+TEST_F(StoppedRestores, AnArchiveRestoreCompletedAtOpeningSetsAsideTheLaterWork) {
+  const std::string archived1 = read(copy_ / "scuola1.txt"), archived2 = read(copy_ / "scuola2.txt");
+  ASSERT_NE(AddSubject("A846 LSANIERA SLOVEN"), nullptr);
+  ASSERT_TRUE(og_save_school_files());
+  std::ofstream(school_ / "savego.txt") << "orario dopo l'archivio";
+  std::ofstream(school_ / "assenze.txt") << "assenze dopo l'archivio";
+  std::ofstream(school_ / "appunti.txt") << "non sono dati della scuola";
+  ASSERT_NO_FATAL_FAILURE(ArchiveRestoreKilledAt("scuola2.txt", archived1, archived2));
+  ASSERT_EQ(read(school_ / "scuola1.txt"), archived1);
+  ASSERT_NE(read(school_ / "scuola2.txt"), archived2);
+  og_snapshot_all();
+
+  g_fault = {"Prima del ripristino/savego.txt", kt::AtomicStep::kRename, EACCES};
+  kt::set_atomic_write_fault(inject);
+  std::vector<std::string> said = Open();
+  kt::set_atomic_write_fault(nullptr);
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].rfind("L'ultimo ripristino di un archivio in questa cartella, interrotto, \xE8 stato completato, "
+                          "ma non tutti i file di un lavoro successivo all'archivio si sono potuti mettere da parte. "
+                          "La scuola non \xE8 stata caricata",
+                          0),
+            0u)
+      << said[0];
+  EXPECT_NE(said[0].find("Il file [savego.txt] di un lavoro successivo alla copia ripristinata non si \xE8 potuto "
+                         "spostare (accesso negato)"),
+            std::string::npos)
+      << said[0];
+  EXPECT_FALSE(og_school_loaded());
+  EXPECT_TRUE(Entries().count("scuola.kt-commit")) << "the marker stays for the next opening";
+  EXPECT_EQ(Files(), archived1 + "\n--\n" + archived2);
+  EXPECT_EQ(read(school_ / "savego.txt"), "orario dopo l'archivio") << "the file not moved stays whole";
+  EXPECT_EQ(SetAside(), (std::map<std::string, std::string>{{"assenze.txt", "assenze dopo l'archivio"}}));
+
+  said = Open();
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].rfind("I file di dati di un lavoro successivo alla copia ripristinata (savego.txt) sono stati "
+                          "spostati nella sottocartella [Prima del ripristino ",
+                          0),
+            0u)
+      << said[0];
+  EXPECT_TRUE(og_school_loaded());
+  EXPECT_FALSE(HasSubject("A846 LSANIERA SLOVEN"));
+  EXPECT_EQ(Files(), archived1 + "\n--\n" + archived2);
+  EXPECT_EQ(SetAside(), (std::map<std::string, std::string>{{"assenze.txt", "assenze dopo l'archivio"},
+                                                             {"savego.txt", "orario dopo l'archivio"}}));
+  EXPECT_EQ(read(school_ / "appunti.txt"), "non sono dati della scuola");
+  std::set<std::string> left = Left();
+  EXPECT_FALSE(left.count("scuola.kt-commit") || left.count("savego.txt") || left.count("assenze.txt"));
+}
+
+// The archive's restore died after all its renames, before it set the
+// later work aside: its marker is still there, and the next opening sets
+// the work aside. The marker of an archive's restore of an earlier version
+// (which does not say what wrote it) still completes as a save, setting
+// nothing aside, as that version did.
+TEST_F(StoppedRestores, AnArchiveRestoreStoppedBeforeSettingAsideIsCompletedAtOpening) {
+  const std::string archived1 = read(copy_ / "scuola1.txt"), archived2 = read(copy_ / "scuola2.txt");
+  std::ofstream(school_ / "savego.txt") << "orario dopo l'archivio";
+  ASSERT_NO_FATAL_FAILURE(ArchiveRestoreKilledAt("Prima del ripristino/savego.txt", archived1, archived2));
+  ASSERT_EQ(read(school_ / "savego.txt"), "orario dopo l'archivio");
+  og_snapshot_all();
+  std::vector<std::string> said = Open();
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0],
+            "I file di dati di un lavoro successivo alla copia ripristinata (savego.txt) sono stati spostati nella "
+            "sottocartella [Prima del ripristino] della scuola.");
+  EXPECT_TRUE(og_school_loaded());
+  EXPECT_EQ(Files(), archived1 + "\n--\n" + archived2);
+  EXPECT_EQ(SetAside(), (std::map<std::string, std::string>{{"savego.txt", "orario dopo l'archivio"}}));
+  EXPECT_FALSE(Entries().count("scuola.kt-commit"));
+
+  fs::remove_all(school_ / "Prima del ripristino");
+  std::ofstream(school_ / "savego.txt") << "orario dopo l'archivio";
+  ASSERT_NO_FATAL_FAILURE(ArchiveRestoreKilledAt("scuola1.txt", archived1, archived2));
+  ASSERT_NO_FATAL_FAILURE(Age("scuola.kt-commit", std::chrono::seconds(0), true));
+  og_snapshot_all();
+  EXPECT_TRUE(Open().empty());
+  EXPECT_TRUE(og_school_loaded());
+  EXPECT_EQ(Files(), archived1 + "\n--\n" + archived2);
+  EXPECT_EQ(read(school_ / "savego.txt"), "orario dopo l'archivio");
+  EXPECT_TRUE(SetAside().empty());
+  EXPECT_FALSE(Entries().count("scuola.kt-commit"));
+}
+
 // A restore of a copy and one of an archive, both stopped before their
 // renames, wait in the folder together: the one started later wins, and
 // the earlier one is dropped with its notice, whatever the markers' times
@@ -636,7 +728,9 @@ TEST_F(StoppedRestores, OfTwoStoppedRestoresTheLaterWinsWhicheverKind) {
   og_snapshot_all();
   said = Open();
   ASSERT_EQ(said.size(), 1u);
-  EXPECT_EQ(said[0].rfind("Un salvataggio di questa scuola interrotto in precedenza non \xE8 stato completato", 0),
+  EXPECT_EQ(said[0].rfind("Un ripristino di un archivio in questa cartella interrotto in precedenza non \xE8 stato "
+                          "completato",
+                          0),
             0u)
       << said[0];
   EXPECT_TRUE(og_school_loaded());
