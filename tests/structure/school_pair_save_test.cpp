@@ -509,23 +509,32 @@ class StoppedRestores : public SchoolPairSave {
     }
     return found;
   }
+  void LaterWorkSetAsideAcrossAFault(bool archive);
+
   fs::path copy_;
 };
 
-// After the copy was made the officer added a subject, computed a
-// timetable and entered absences; the restore of the copy died between its
+// After the copy (or the archive) was made the officer added a subject,
+// computed a timetable and entered absences; the restore died between its
 // renames. The next opening completes it as a restore that ends normally
 // does: the later timetable and absences go into "Prima del ripristino",
-// told, and the copy's school opens alone. A move refused on the way
+// told, and the restored school opens alone. A move refused on the way
 // keeps the school closed with the marker and says why; nothing is lost,
 // and the opening after completes what is left.
-TEST_F(StoppedRestores, ACopyRestoreCompletedAtOpeningSetsAsideTheLaterWork) {
+void StoppedRestores::LaterWorkSetAsideAcrossAFault(bool archive) {
+  const std::string after = archive ? " dopo l'archivio" : " dopo la copia";
+  const char* marker = archive ? "scuola.kt-commit" : "ripristino.kt-tmp-commit";
   ASSERT_NE(AddSubject("A846 LSANIERA SLOVEN"), nullptr);
   ASSERT_TRUE(og_save_school_files());
-  std::ofstream(school_ / "savego.txt") << "orario dopo la copia";
-  std::ofstream(school_ / "assenze.txt") << "assenze dopo la copia";
+  std::ofstream(school_ / "savego.txt") << "orario" + after;
+  std::ofstream(school_ / "assenze.txt") << "assenze" + after;
   std::ofstream(school_ / "appunti.txt") << "non sono dati della scuola";
-  ASSERT_NO_FATAL_FAILURE(CopyRestoreKilledAt("scuola2.txt"));
+  if (archive) {
+    ASSERT_NO_FATAL_FAILURE(
+        ArchiveRestoreKilledAt("scuola2.txt", read(copy_ / "scuola1.txt"), read(copy_ / "scuola2.txt")));
+  } else {
+    ASSERT_NO_FATAL_FAILURE(CopyRestoreKilledAt("scuola2.txt"));
+  }
   ASSERT_EQ(read(school_ / "scuola1.txt"), read(copy_ / "scuola1.txt"));
   ASSERT_NE(read(school_ / "scuola2.txt"), read(copy_ / "scuola2.txt"));
   og_snapshot_all();
@@ -535,21 +544,23 @@ TEST_F(StoppedRestores, ACopyRestoreCompletedAtOpeningSetsAsideTheLaterWork) {
   std::vector<std::string> said = Open();
   kt::set_atomic_write_fault(nullptr);
   ASSERT_EQ(said.size(), 1u);
-  EXPECT_EQ(said[0].rfind("L'ultimo ripristino di una copia in questa cartella, interrotto, \xE8 stato completato, "
-                          "ma non tutti i file di un lavoro successivo alla copia si sono potuti mettere da parte. La "
-                          "scuola non \xE8 stata caricata",
-                          0),
-            0u)
-      << said[0];
+  const std::string stopped =
+      archive ? "L'ultimo ripristino di un archivio in questa cartella, interrotto, \xE8 stato completato, "
+                "ma non tutti i file di un lavoro successivo all'archivio si sono potuti mettere da parte. "
+                "La scuola non \xE8 stata caricata"
+              : "L'ultimo ripristino di una copia in questa cartella, interrotto, \xE8 stato completato, "
+                "ma non tutti i file di un lavoro successivo alla copia si sono potuti mettere da parte. La "
+                "scuola non \xE8 stata caricata";
+  EXPECT_EQ(said[0].rfind(stopped, 0), 0u) << said[0];
   EXPECT_NE(said[0].find("Il file [savego.txt] di un lavoro successivo alla copia ripristinata non si \xE8 potuto "
                          "spostare (accesso negato)"),
             std::string::npos)
       << said[0];
   EXPECT_FALSE(og_school_loaded());
-  EXPECT_TRUE(Entries().count("ripristino.kt-tmp-commit")) << "the marker stays for the next opening";
+  EXPECT_TRUE(Entries().count(marker)) << "the marker stays for the next opening";
   EXPECT_EQ(Files(), Copied());
-  EXPECT_EQ(read(school_ / "savego.txt"), "orario dopo la copia") << "the file not moved stays whole";
-  EXPECT_EQ(SetAside(), (std::map<std::string, std::string>{{"assenze.txt", "assenze dopo la copia"}}));
+  EXPECT_EQ(read(school_ / "savego.txt"), "orario" + after) << "the file not moved stays whole";
+  EXPECT_EQ(SetAside(), (std::map<std::string, std::string>{{"assenze.txt", "assenze" + after}}));
 
   said = Open();
   ASSERT_EQ(said.size(), 1u);
@@ -561,11 +572,15 @@ TEST_F(StoppedRestores, ACopyRestoreCompletedAtOpeningSetsAsideTheLaterWork) {
   EXPECT_TRUE(og_school_loaded());
   EXPECT_FALSE(HasSubject("A846 LSANIERA SLOVEN"));
   EXPECT_EQ(Files(), Copied());
-  EXPECT_EQ(SetAside(), (std::map<std::string, std::string>{{"assenze.txt", "assenze dopo la copia"},
-                                                             {"savego.txt", "orario dopo la copia"}}));
+  EXPECT_EQ(SetAside(), (std::map<std::string, std::string>{{"assenze.txt", "assenze" + after},
+                                                             {"savego.txt", "orario" + after}}));
   EXPECT_EQ(read(school_ / "appunti.txt"), "non sono dati della scuola");
   std::set<std::string> left = Left();
-  EXPECT_FALSE(left.count("ripristino.kt-tmp-commit") || left.count("savego.txt") || left.count("assenze.txt"));
+  EXPECT_FALSE(left.count(marker) || left.count("savego.txt") || left.count("assenze.txt"));
+}
+
+TEST_F(StoppedRestores, ACopyRestoreCompletedAtOpeningSetsAsideTheLaterWork) {
+  LaterWorkSetAsideAcrossAFault(false);
 }
 
 // The restore died after all its renames, before it set the later work
@@ -586,61 +601,8 @@ TEST_F(StoppedRestores, ACopyRestoreStoppedBeforeSettingAsideIsCompletedAtOpenin
   EXPECT_FALSE(Entries().count("ripristino.kt-tmp-commit"));
 }
 
-// After the archive was made the officer added a subject, computed a
-// timetable and entered absences; the restore of the archive died between
-// its renames. The next opening completes it as an archive's restore that
-// ends normally does: the later timetable and absences go into "Prima del
-// ripristino", told, and the archive's school opens alone. A move refused
-// on the way keeps the school closed with the marker and says why; nothing
-// is lost, and the opening after completes what is left.
 TEST_F(StoppedRestores, AnArchiveRestoreCompletedAtOpeningSetsAsideTheLaterWork) {
-  const std::string archived1 = read(copy_ / "scuola1.txt"), archived2 = read(copy_ / "scuola2.txt");
-  ASSERT_NE(AddSubject("A846 LSANIERA SLOVEN"), nullptr);
-  ASSERT_TRUE(og_save_school_files());
-  std::ofstream(school_ / "savego.txt") << "orario dopo l'archivio";
-  std::ofstream(school_ / "assenze.txt") << "assenze dopo l'archivio";
-  std::ofstream(school_ / "appunti.txt") << "non sono dati della scuola";
-  ASSERT_NO_FATAL_FAILURE(ArchiveRestoreKilledAt("scuola2.txt", archived1, archived2));
-  ASSERT_EQ(read(school_ / "scuola1.txt"), archived1);
-  ASSERT_NE(read(school_ / "scuola2.txt"), archived2);
-  og_snapshot_all();
-
-  g_fault = {"Prima del ripristino/savego.txt", kt::AtomicStep::kRename, EACCES};
-  kt::set_atomic_write_fault(inject);
-  std::vector<std::string> said = Open();
-  kt::set_atomic_write_fault(nullptr);
-  ASSERT_EQ(said.size(), 1u);
-  EXPECT_EQ(said[0].rfind("L'ultimo ripristino di un archivio in questa cartella, interrotto, \xE8 stato completato, "
-                          "ma non tutti i file di un lavoro successivo all'archivio si sono potuti mettere da parte. "
-                          "La scuola non \xE8 stata caricata",
-                          0),
-            0u)
-      << said[0];
-  EXPECT_NE(said[0].find("Il file [savego.txt] di un lavoro successivo alla copia ripristinata non si \xE8 potuto "
-                         "spostare (accesso negato)"),
-            std::string::npos)
-      << said[0];
-  EXPECT_FALSE(og_school_loaded());
-  EXPECT_TRUE(Entries().count("scuola.kt-commit")) << "the marker stays for the next opening";
-  EXPECT_EQ(Files(), archived1 + "\n--\n" + archived2);
-  EXPECT_EQ(read(school_ / "savego.txt"), "orario dopo l'archivio") << "the file not moved stays whole";
-  EXPECT_EQ(SetAside(), (std::map<std::string, std::string>{{"assenze.txt", "assenze dopo l'archivio"}}));
-
-  said = Open();
-  ASSERT_EQ(said.size(), 1u);
-  EXPECT_EQ(said[0].rfind("I file di dati di un lavoro successivo alla copia ripristinata (savego.txt) sono stati "
-                          "spostati nella sottocartella [Prima del ripristino ",
-                          0),
-            0u)
-      << said[0];
-  EXPECT_TRUE(og_school_loaded());
-  EXPECT_FALSE(HasSubject("A846 LSANIERA SLOVEN"));
-  EXPECT_EQ(Files(), archived1 + "\n--\n" + archived2);
-  EXPECT_EQ(SetAside(), (std::map<std::string, std::string>{{"assenze.txt", "assenze dopo l'archivio"},
-                                                             {"savego.txt", "orario dopo l'archivio"}}));
-  EXPECT_EQ(read(school_ / "appunti.txt"), "non sono dati della scuola");
-  std::set<std::string> left = Left();
-  EXPECT_FALSE(left.count("scuola.kt-commit") || left.count("savego.txt") || left.count("assenze.txt"));
+  LaterWorkSetAsideAcrossAFault(true);
 }
 
 // The archive's restore died after all its renames, before it set the
