@@ -123,11 +123,7 @@ TEST_F(JoinedPartnerHours, AJoinWithTheTeachersOwnLabHoursIsRefusedWhenChosen) {
     ui.Click(page, V::kSaveId);
     EXPECT_EQ(ui.boxes().size(), boxes) << LastBox();
 
-    std::string saved;  // the saved description, in clear
-    og_read_school_lines((School() / "scuola2.txt").string(), [&](const std::string& line) {
-      saved += line + "\n";
-      return true;
-    }, nullptr);
+    const std::string saved = SavedDescription();
     EXPECT_NE(saved.find("RICCI\t2B 1 I:2A"), std::string::npos);
     EXPECT_EQ(saved.find("1B 2 I:"), std::string::npos);
     const char* argv[] = {"orario", "SYNT:scuola2.txt", nullptr};

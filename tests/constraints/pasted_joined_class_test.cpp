@@ -113,11 +113,7 @@ TEST_F(PastedJoinedClass, APasteDropsAJoinedClassThePageWouldRefuse) {
     // BIANCHI saves without the page's refusal, and the engine reads the school.
     ui.Click(page, V::kSaveId);
     EXPECT_EQ(ui.boxes().size(), boxes) << LastBox();
-    std::string saved;  // the saved description, in clear
-    og_read_school_lines((School() / "scuola2.txt").string(), [&](const std::string& line) {
-      saved += line + "\n";
-      return true;
-    }, nullptr);
+    const std::string saved = SavedDescription();
     EXPECT_NE(saved.find("1A 6 I:3A"), std::string::npos);
     EXPECT_NE(saved.find("2A 6 I:3A"), std::string::npos);
     EXPECT_EQ(saved.find("3A 6 I:"), std::string::npos);

@@ -74,6 +74,15 @@ class ProgramInItsOwnProcess : public kt_app_test::TempRoot {
     }, nullptr);
     return found;
   }
+  // The whole saved description, in clear, a line each.
+  std::string SavedDescription() const {
+    std::string saved;
+    og_read_school_lines((School() / "scuola2.txt").string(), [&](const std::string& line) {
+      saved += line + "\n";
+      return true;
+    }, nullptr);
+    return saved;
+  }
   // Starts the program; `steps` run inside the frame, then Esc on the home
   // page ends it.
   void Run(const std::function<void()>& steps) {
