@@ -181,7 +181,7 @@ void or_rebuild_class_grid_cells(int class_index, const int* slots, int slot_cou
   for (int i = 0; i < slot_count; ++i) {
     int slot = slots[i];
     if (slot < 0 || slot >= kWeekSlots) continue;
-    c.week_grid[slot / kHoursPerDay][slot % kHoursPerDay] = kGridFree;
+    (&c.week_grid[0][0])[slot] = kGridFree;  // the grid's cells in slot order
     c.teacher_grid[slot] = kGridFree;
     taken[slot / kHoursPerDay] = static_cast<std::uint16_t>(taken[slot / kHoursPerDay] | (1u << (slot % kHoursPerDay)));
   }
