@@ -173,26 +173,30 @@ void or_rebuild_class_grid(int class_index) { rebuild_one_class(class_index, fal
 void or_rebuild_class_grid_cells(int class_index, const int* slots, int slot_count) {
   if (class_index < 0 || class_index >= class_count_checked()) return;
   EngineClass& c = g_eng_classes[class_index];
-  // The slots as bits of a week mask, so that each of the class's lessons
-  // is tested with one look-up rather than a walk of the slots.
-  std::uint64_t taken[2] = {0, 0};
+  // The slots as hour bits of each day, so that each of the class's lessons
+  // is tested with one look-up rather than a walk of the slots: the walk
+  // runs over every lesson of the class for the few that sit in the slots,
+  // inside most moves of a class with joint lessons.
+  std::uint16_t taken[kDays] = {};
   for (int i = 0; i < slot_count; ++i) {
     int slot = slots[i];
     if (slot < 0 || slot >= kWeekSlots) continue;
-    c.week_grid[slot / kHoursPerDay][slot % kHoursPerDay] = kGridFree;
+    (&c.week_grid[0][0])[slot] = kGridFree;  // the grid's cells in slot order
     c.teacher_grid[slot] = kGridFree;
-    taken[slot >> 6] |= std::uint64_t{1} << (slot & 63);
+    taken[slot / kHoursPerDay] = static_cast<std::uint16_t>(taken[slot / kHoursPerDay] | (1u << (slot % kHoursPerDay)));
   }
   ensure_lesson_index();
-  for (int i = g_index.class_start[class_index]; i < g_index.class_start[class_index + 1]; ++i) {
-    int l = g_index.class_lessons[i];
-    if (!lesson_placed(l)) continue;
-    if (!slot_valid(l)) {
-      enter_class_lesson(l, false);  // refused there
-      continue;
+  const std::uint16_t* at = g_index.class_lessons + g_index.class_start[class_index];
+  const std::uint16_t* end = g_index.class_lessons + g_index.class_start[class_index + 1];
+  for (; at != end; ++at) {
+    int l = *at;
+    const EngineLesson& x = g_eng_lessons[l];
+    unsigned day = x.day, hour = x.hour;
+    if (day < kDays && hour < kHoursPerDay) [[likely]] {
+      if ((taken[day] >> hour) & 1) enter_class_lesson(l, false);
+    } else if (day != kDayNotPlaced) {
+      enter_class_lesson(l, false);  // no valid slot: refused there
     }
-    int slot = lesson_slot(l);
-    if ((taken[slot >> 6] >> (slot & 63)) & 1) enter_class_lesson(l, false);
   }
 }
 

@@ -186,6 +186,13 @@ namespace {
 
 int place_slot(std::uint16_t place) { return (place & 0xFF) * kHoursPerDay + (place >> 8); }
 
+// Class c's week grid as its cells in slot order (a day's hours in a row,
+// as the slot numbers run), so that a slot names its cell without the
+// division by the hours of a day, at every cell the grid move reads or
+// writes.
+static_assert(sizeof(EngineClass::week_grid) == kWeekSlots * sizeof(std::uint16_t), "one cell a slot");
+std::uint16_t& class_cell(int c, int slot) { return (&g_eng_classes[c].week_grid[0][0])[slot]; }
+
 // The grid move's own writes note each cell at a cursor kept in a local
 // (GridScratch::write keeps its count in the scratch, which the compiler
 // reads and writes again at every cell); the count is set once they end.
@@ -203,7 +210,7 @@ void set_teacher_cell(int t, int slot, std::uint16_t cls, std::uint16_t lesson, 
 }
 
 void set_class_cell(int c, int slot, std::uint16_t lesson, std::uint16_t teacher, LogCursor& log) {
-  log_write(log, g_eng_classes[c].week_grid[slot / kHoursPerDay][slot % kHoursPerDay], lesson);
+  log_write(log, class_cell(c, slot), lesson);
   log_write(log, g_eng_classes[c].teacher_grid[slot], teacher);
 }
 
@@ -214,7 +221,7 @@ void rebuild_class_cells(int c, const int* slots, int slot_count, GridScratch& u
   for (int i = 0; i < slot_count; ++i) {
     int slot = slots[i];
     if (slot < 0 || slot >= kWeekSlots) continue;
-    undo.keep(g_eng_classes[c].week_grid[slot / kHoursPerDay][slot % kHoursPerDay]);
+    undo.keep(class_cell(c, slot));
     undo.keep(g_eng_classes[c].teacher_grid[slot]);
   }
   or_rebuild_class_grid_cells(c, slots, slot_count);
@@ -257,7 +264,7 @@ void move_grids(const int* lessons, const std::uint16_t* old_places, GridScratch
       if (teacher_ok(t) && g_eng_teachers[t].lesson_per_slot[old_slot] == l)
         set_teacher_cell(t, old_slot, kGridFree, kGridFree, log);
     int c = g_eng_lessons[l].class_index;
-    if (!rebuild_class[i] && class_ok(c) && g_eng_classes[c].week_grid[old_slot / kHoursPerDay][old_slot % kHoursPerDay] == l) {
+    if (!rebuild_class[i] && class_ok(c) && class_cell(c, old_slot) == l) {
       set_class_cell(c, old_slot, kGridFree, kGridFree, log);
     }
   }
