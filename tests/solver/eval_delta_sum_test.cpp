@@ -766,6 +766,73 @@ TEST(EvalDeltaSum, BuildingTransferDeltasFollowBuildingsSetAfterTheLastFullCheck
   reset_run_state();
 }
 
+// A teacher's sum leaves out the checks that the last full check found
+// cannot count for it: 36 (no common room closed at any hour), 43 (no hour
+// position wish), 37 and 38 (its lessons all in one building). A load that
+// makes them count, or the building alignment switched on, shows in the next
+// sum, whole or bounded, before any full check; a full check that finds them
+// idle again leaves them out again.
+TEST(EvalDeltaSum, SumsLeaveOutRulesTheLastFullCheckFoundIdleUntilTheyCount) {
+  const auto phase = g_solver.search_phase;
+  g_solver.search_phase = 2;
+  // Teachers whose whole or bounded sum differs from their checks one by
+  // one; counted adds up what 36, 37, 38 and 43 count one by one.
+  auto mismatches = [](std::int64_t* counted) {
+    int n = 0;
+    for (int t = 0; t < g_eng_school.teacher_count; ++t) {
+      std::int64_t one_by_one = 0;
+      for (int id : kTeacherSumOrder) {
+        std::int64_t v = or_run_delta_check(id, t);
+        one_by_one += v;
+        if (id == 36 || id == 37 || id == 38 || id == 43) *counted += v;
+      }
+      n += or_teacher_penalty_checked(t) != one_by_one ? 1 : 0;
+      n += or_teacher_penalty_checked_capped(t, one_by_one) != one_by_one ? 1 : 0;
+    }
+    return n;
+  };
+  auto idle_school = [] {
+    for (int k = 0; k < 2; ++k)
+      for (std::uint8_t& a : g_eng_common_rooms[k].availability) a = 1;
+    for (int l = 0; l < g_eng_school.lesson_count; ++l) {
+      g_lesson_rule_params[l].position_wish = 0;
+      g_eng_lessons[l].building = 0;
+    }
+    for (int id : {36, 37, 38, 43}) g_evaluators[id].full();
+  };
+  auto counting_school = [](std::uint64_t seed) {
+    for (int k = 0; k < 2; ++k)
+      for (int s = 0; s < kWeekSlots; ++s) g_eng_common_rooms[k].availability[s] = (s + k) % 4 != 0;
+    for (int l = 0; l < g_eng_school.lesson_count; ++l) {
+      g_lesson_rule_params[l].position_wish = static_cast<std::int32_t>(1 + (l + seed) % 2);
+      g_eng_lessons[l].building = (l / 2) % 2;
+    }
+  };
+  std::int64_t idle_counted = 0, load_counted = 0, aligned_counted = 0;
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    rules::randomise_school(seed);
+    g_school_rule_params.per_class_transfers = 0;
+    idle_school();
+    EXPECT_EQ(mismatches(&idle_counted), 0) << "idle, seed " << seed;
+    // A load: the parameters read again, the rooms, wishes and buildings new.
+    or_reset_constraint_parameters();
+    counting_school(seed);
+    EXPECT_EQ(mismatches(&load_counted), 0) << "after a load, seed " << seed;
+    idle_school();
+    EXPECT_EQ(mismatches(&idle_counted), 0) << "idle again, seed " << seed;
+    // The alignment on: the buildings a move sets are read by 37 and 38.
+    g_building_mode_flags = 1;
+    for (int l = 0; l < g_eng_school.lesson_count; ++l) g_eng_lessons[l].building = (l / 2) % 2;
+    EXPECT_EQ(mismatches(&aligned_counted), 0) << "alignment on, seed " << seed;
+    g_building_mode_flags = 0;
+  }
+  EXPECT_EQ(idle_counted, 0);
+  EXPECT_GT(load_counted, 0);
+  EXPECT_GT(aligned_counted, 0);
+  g_solver.search_phase = phase;
+  reset_run_state();
+}
+
 // ---- class family: joint lessons, pause subjects, an educational weight
 // table, hourly units and teacher kinds ----
 
