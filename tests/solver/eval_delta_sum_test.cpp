@@ -5,6 +5,7 @@
 // with and without reports, in the normal and the provisional calendar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "solver/constraint_parameters.h"
 #include "solver/cost_evaluation.h"
 #include "solver/gap_constraints.h"
+#include "solver/teacher_rule_frame.h"
 
 namespace {
 
@@ -830,6 +832,43 @@ TEST(EvalDeltaSum, SumsLeaveOutRulesTheLastFullCheckFoundIdleUntilTheyCount) {
   EXPECT_GT(load_counted, 0);
   EXPECT_GT(aligned_counted, 0);
   g_solver.search_phase = phase;
+  reset_run_state();
+}
+
+// The day lengths the rules read are the calendar's, each clipped to the 12
+// hours of a grid day: outside a teacher's sum and inside one (whose lists
+// are made when it opens), the normal calendar and the provisional one of a
+// provisional run, each of the seven days on its own.
+TEST(EvalDeltaSum, RulesReadEachDaysHoursClippedToTheGrid) {
+  rules::randomise_school(1);
+  const std::uint8_t normal_hours[kDays] = {1, 12, 13, 0, 6, 7, 11};
+  const std::uint8_t provisional_hours[kDays] = {3, 9, 12, 5, 0, 8, 10};
+  for (std::uint8_t provisional : {0, 1})
+    for (int d = 0; d < kDays; ++d) {
+      std::memcpy(g_eng_school.hours_per_day, normal_hours, kDays);
+      std::memcpy(g_eng_school.provisional_hours_per_day, provisional_hours, kDays);
+      // The day on its own past the grid's 12 hours in both calendars.
+      g_eng_school.hours_per_day[d] = static_cast<std::uint8_t>(13 + d * 30);
+      g_eng_school.provisional_hours_per_day[d] = static_cast<std::uint8_t>(250 - d);
+      g_provisional_mode = provisional;
+      auto expect_clipped = [&](const char* where) {
+        for (bool provisional_calendar : {false, true}) {
+          const std::uint8_t* given = rule_day_hours(provisional_calendar);
+          const std::uint8_t* source = provisional_calendar && provisional != 0 ? g_eng_school.provisional_hours_per_day
+                                                                                 : g_eng_school.hours_per_day;
+          for (int k = 0; k < kDays; ++k)
+            EXPECT_EQ(given[k], std::min<int>(source[k], kHoursPerDay))
+                << where << ", provisional run " << int{provisional} << ", calendar "
+                << provisional_calendar << ", day " << k << " past the grid " << d;
+        }
+      };
+      expect_clipped("outside a sum");
+      {
+        TeacherWeekScope week(3);
+        expect_clipped("inside a sum");
+      }
+    }
+  g_provisional_mode = 0;
   reset_run_state();
 }
 
