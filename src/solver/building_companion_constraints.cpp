@@ -327,11 +327,14 @@ void find_one_building_teachers() {
   }
   g_one_building_known = true;
 }
+}  // namespace
 
-bool in_one_building(int teacher) {
+bool or_in_one_building(int teacher) {
   return g_one_building_known && (g_building_mode_flags & 3) == 0 && teacher >= 0 && teacher < kMaxTeachers &&
          g_one_building[teacher];
 }
+
+namespace {
 
 bool real_lesson(int teacher, int slot) {
   int c = teacher_class_at(teacher, slot);
@@ -536,7 +539,7 @@ std::int64_t or_check_building_transfers() {
   return full_teacher_rule(37, building_transfers);
 }
 std::int64_t or_delta_building_transfers(int t) {
-  return in_one_building(t) ? 0 : delta_teacher_rule(37, building_transfers, t);
+  return or_in_one_building(t) ? 0 : delta_teacher_rule(37, building_transfers, t);
 }
 std::int64_t or_check_day_transfers() {
   find_one_building_teachers();
@@ -544,7 +547,7 @@ std::int64_t or_check_day_transfers() {
 }
 std::int64_t or_delta_day_transfers(int t) {
   // Transfers counted by class rotation do not read the buildings.
-  if (!g_school_rule_params.per_class_transfers && in_one_building(t)) return 0;
+  if (!g_school_rule_params.per_class_transfers && or_in_one_building(t)) return 0;
   return delta_teacher_rule(38, day_transfers, t);
 }
 std::int64_t or_check_week_transfers() { return full_teacher_rule(39, week_transfers); }

@@ -21,6 +21,11 @@ std::int64_t or_delta_class_daily_maximum(int teacher);
 // After a load: 37 and 38 read every teacher's buildings until a full check
 // finds the teachers who teach in one building only.
 void or_open_building_rule_gates();
+// The teacher teaches in one building only, as the last full check of 37 or
+// 38 found (false until one has run after a load, and while the building
+// alignment is on): 37 counts nothing for it, nor 38 unless it counts class
+// rotations.
+bool or_in_one_building(int teacher);
 std::int64_t or_check_building_transfers();
 std::int64_t or_delta_building_transfers(int teacher);
 std::int64_t or_check_day_transfers();

@@ -105,6 +105,8 @@ constexpr UnsetRule kUnsetRules[] = {
     {2, or_delta_many_gap_days},      {3, or_delta_two_gap_days},         {50, or_delta_gaps_on_given_days},
     {60, or_delta_hours_after_return}, {28, or_delta_class_break},
     {84, or_delta_class_calendar},    {85, or_delta_second_hour_entry},
+    {36, or_delta_common_room_hours}, {43, or_delta_edge_hour_position},
+    {37, or_delta_building_transfers}, {38, or_delta_day_transfers},
 };
 constexpr int kUnsetRuleCount = static_cast<int>(sizeof kUnsetRules / sizeof kUnsetRules[0]);
 static_assert(kUnsetRuleCount <= 64, "one bit per rule");

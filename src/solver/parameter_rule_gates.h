@@ -1,6 +1,8 @@
 // Teacher rules that count nothing for a teacher whatever its week, told
 // from the teacher's record and rule parameters, the school's parameters and
-// the run's mode alone (never from the placement). Each of these rules makes
+// the run's mode alone (never from the placement; for 36, 37, 38 and 43 also
+// from what the last full check found in the load's rooms, wishes and
+// buildings, which no exchange changes). Each of these rules makes
 // this test its own first one, and a teacher's sum leaves the id out for a
 // teacher it holds for (cost_evaluation.cpp, read at every sum), so the sum's
 // skip and the rule's early return are one test and cannot part.
@@ -11,7 +13,9 @@
 #include "engine/model.h"
 #include "engine/status_block.h"
 #include "solver/constraint_parameters.h"
+#include "solver/building_companion_constraints.h"
 #include "solver/gap_constraints.h"
+#include "solver/room_lab_constraints.h"
 #include "solver/solver_state.h"
 
 // The run mode of a feasibility test, which 29 and 63 leave alone.
@@ -50,6 +54,14 @@ constexpr int kRuleGateFeasibilityMode = 13;
       return g_eng_school.oreprolu == 0 || tp.prolonged_count <= 0;
     case 35:  // forbidden hours per class
       return tp.forbidden_count <= 0;
+    case 36:  // a common room used at an hour it is closed: none is closed at any hour
+      return or_common_room_hours_idle();
+    case 37:  // building transfers: the teacher's lessons all in one building
+      return or_in_one_building(teacher);
+    case 38:  // transfers per day, unless they count class rotations
+      return !g_school_rule_params.per_class_transfers && or_in_one_building(teacher);
+    case 43:  // first or last hour wishes: no lesson has one
+      return or_edge_hour_position_idle();
     case 39:  // building changes in the week
       return t.nomweek >= tp.service_days;
     case 40: {  // building rotation

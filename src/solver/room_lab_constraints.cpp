@@ -26,6 +26,10 @@
 #include "solver/teacher_rule_frame.h"
 #include "solver/violation_reporter.h"
 
+// See or_common_room_hours_idle and or_edge_hour_position_idle.
+bool g_unusable_common_rooms = true;
+bool g_position_wishes = true;
+
 namespace {
 
 const std::uint8_t* normal_hours() { return rule_day_hours(false); }
@@ -35,8 +39,6 @@ const std::uint8_t* normal_hours() { return rule_day_hours(false); }
 // read only the load's data, which no move changes, so each full check finds
 // them again and the delta checks of the moves until the next one skip a
 // rule that cannot count; after a load they stay open until a full check.
-bool g_unusable_common_rooms = true;
-bool g_position_wishes = true;
 
 bool find_unusable_common_rooms() {
   for (int r = 0; r < g_eng_school.common_room_count && r < kMaxCommonRooms; ++r) {
@@ -548,7 +550,7 @@ std::int64_t or_check_common_room_hours() {
   return full_teacher_rule(36, common_room_hours);
 }
 std::int64_t or_delta_common_room_hours(int t) {
-  return g_unusable_common_rooms ? delta_teacher_rule(36, common_room_hours, t) : 0;
+  return or_common_room_hours_idle() ? 0 : delta_teacher_rule(36, common_room_hours, t);
 }
 
 void or_open_room_rule_gates() {
@@ -575,7 +577,7 @@ std::int64_t or_check_edge_hour_position() {
   return full_teacher_rule(43, edge_hour_position);
 }
 std::int64_t or_delta_edge_hour_position(int t) {
-  return g_position_wishes ? delta_teacher_rule(43, edge_hour_position, t) : 0;
+  return or_edge_hour_position_idle() ? 0 : delta_teacher_rule(43, edge_hour_position, t);
 }
 std::int64_t or_check_test_hours() { return full_teacher_rule(33, test_hours); }
 std::int64_t or_delta_test_hours(int t) { return delta_teacher_rule(33, test_hours, t); }

@@ -11,6 +11,14 @@
 
 // After a load: 36 and 43 may count until a full check finds whether they can.
 void or_open_room_rule_gates();
+// Whether 36 (no common room has an hour it cannot be used) and 43 (no
+// lesson has an hour position wish) count nothing for any teacher until the
+// next load, as the last full check found: their delta checks then answer 0
+// and a teacher's sum can leave them out (parameter_rule_gates.h).
+extern bool g_unusable_common_rooms;
+extern bool g_position_wishes;
+inline bool or_common_room_hours_idle() { return !g_unusable_common_rooms; }
+inline bool or_edge_hour_position_idle() { return !g_position_wishes; }
 std::int64_t or_check_common_room_hours();
 std::int64_t or_delta_common_room_hours(int teacher);
 std::int64_t or_check_lab_hours();

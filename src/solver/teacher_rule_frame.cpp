@@ -166,13 +166,21 @@ static void clamped_day_hours(bool provisional, std::uint8_t* out) {
   const std::uint8_t* source =
       provisional ? g_eng_school.provisional_hours_per_day : g_eng_school.hours_per_day;
 #if defined(__SSE2__)
-  // All seven days at once: a teacher's sum makes both lists.
-  std::uint64_t days = 0;
-  std::memcpy(&days, source, kDays);
+  // All seven days at once: a teacher's sum makes both lists. The seven
+  // bytes are read and written as two 4-byte words that share day 3, where a
+  // 7-byte copy is three loads or stores of 4, 2 and 1 bytes and their shifts.
+  static_assert(kDays == 7, "two 4-byte words that share the fourth day");
+  std::uint32_t first_four = 0, last_four = 0;
+  std::memcpy(&first_four, source, 4);
+  std::memcpy(&last_four, source + 3, 4);
+  std::uint64_t days = first_four | std::uint64_t{last_four} << 24;
   __m128i clamped = _mm_min_epu8(_mm_cvtsi64_si128(static_cast<long long>(days)),
                                  _mm_set1_epi8(static_cast<char>(kHoursPerDay)));
   days = static_cast<std::uint64_t>(_mm_cvtsi128_si64(clamped));
-  std::memcpy(out, &days, kDays);
+  first_four = static_cast<std::uint32_t>(days);
+  last_four = static_cast<std::uint32_t>(days >> 24);
+  std::memcpy(out, &first_four, 4);
+  std::memcpy(out + 3, &last_four, 4);
 #else
   for (int d = 0; d < kDays; ++d) out[d] = source[d] > kHoursPerDay ? kHoursPerDay : source[d];
 #endif

@@ -5,6 +5,7 @@
 // with and without reports, in the normal and the provisional calendar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "solver/constraint_parameters.h"
 #include "solver/cost_evaluation.h"
 #include "solver/gap_constraints.h"
+#include "solver/teacher_rule_frame.h"
 
 namespace {
 
@@ -763,6 +765,110 @@ TEST(EvalDeltaSum, BuildingTransferDeltasFollowBuildingsSetAfterTheLastFullCheck
     }
   }
   EXPECT_GT(late_counted, 0);  // the buildings set late do count
+  reset_run_state();
+}
+
+// A teacher's sum leaves out the checks that the last full check found
+// cannot count for it: 36 (no common room closed at any hour), 43 (no hour
+// position wish), 37 and 38 (its lessons all in one building). A load that
+// makes them count, or the building alignment switched on, shows in the next
+// sum, whole or bounded, before any full check; a full check that finds them
+// idle again leaves them out again.
+TEST(EvalDeltaSum, SumsLeaveOutRulesTheLastFullCheckFoundIdleUntilTheyCount) {
+  const auto phase = g_solver.search_phase;
+  g_solver.search_phase = 2;
+  // Teachers whose whole or bounded sum differs from their checks one by
+  // one; counted adds up what 36, 37, 38 and 43 count one by one.
+  auto mismatches = [](std::int64_t* counted) {
+    int n = 0;
+    for (int t = 0; t < g_eng_school.teacher_count; ++t) {
+      std::int64_t one_by_one = 0;
+      for (int id : kTeacherSumOrder) {
+        std::int64_t v = or_run_delta_check(id, t);
+        one_by_one += v;
+        if (id == 36 || id == 37 || id == 38 || id == 43) *counted += v;
+      }
+      n += or_teacher_penalty_checked(t) != one_by_one ? 1 : 0;
+      n += or_teacher_penalty_checked_capped(t, one_by_one) != one_by_one ? 1 : 0;
+    }
+    return n;
+  };
+  auto idle_school = [] {
+    for (int k = 0; k < 2; ++k)
+      for (std::uint8_t& a : g_eng_common_rooms[k].availability) a = 1;
+    for (int l = 0; l < g_eng_school.lesson_count; ++l) {
+      g_lesson_rule_params[l].position_wish = 0;
+      g_eng_lessons[l].building = 0;
+    }
+    for (int id : {36, 37, 38, 43}) g_evaluators[id].full();
+  };
+  auto counting_school = [](std::uint64_t seed) {
+    for (int k = 0; k < 2; ++k)
+      for (int s = 0; s < kWeekSlots; ++s) g_eng_common_rooms[k].availability[s] = (s + k) % 4 != 0;
+    for (int l = 0; l < g_eng_school.lesson_count; ++l) {
+      g_lesson_rule_params[l].position_wish = static_cast<std::int32_t>(1 + (l + seed) % 2);
+      g_eng_lessons[l].building = (l / 2) % 2;
+    }
+  };
+  std::int64_t idle_counted = 0, load_counted = 0, aligned_counted = 0;
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    rules::randomise_school(seed);
+    g_school_rule_params.per_class_transfers = 0;
+    idle_school();
+    EXPECT_EQ(mismatches(&idle_counted), 0) << "idle, seed " << seed;
+    // A load: the parameters read again, the rooms, wishes and buildings new.
+    or_reset_constraint_parameters();
+    counting_school(seed);
+    EXPECT_EQ(mismatches(&load_counted), 0) << "after a load, seed " << seed;
+    idle_school();
+    EXPECT_EQ(mismatches(&idle_counted), 0) << "idle again, seed " << seed;
+    // The alignment on: the buildings a move sets are read by 37 and 38.
+    g_building_mode_flags = 1;
+    for (int l = 0; l < g_eng_school.lesson_count; ++l) g_eng_lessons[l].building = (l / 2) % 2;
+    EXPECT_EQ(mismatches(&aligned_counted), 0) << "alignment on, seed " << seed;
+    g_building_mode_flags = 0;
+  }
+  EXPECT_EQ(idle_counted, 0);
+  EXPECT_GT(load_counted, 0);
+  EXPECT_GT(aligned_counted, 0);
+  g_solver.search_phase = phase;
+  reset_run_state();
+}
+
+// The day lengths the rules read are the calendar's, each clipped to the 12
+// hours of a grid day: outside a teacher's sum and inside one (whose lists
+// are made when it opens), the normal calendar and the provisional one of a
+// provisional run, each of the seven days on its own.
+TEST(EvalDeltaSum, RulesReadEachDaysHoursClippedToTheGrid) {
+  rules::randomise_school(1);
+  const std::uint8_t normal_hours[kDays] = {1, 12, 13, 0, 6, 7, 11};
+  const std::uint8_t provisional_hours[kDays] = {3, 9, 12, 5, 0, 8, 10};
+  for (std::uint8_t provisional : {0, 1})
+    for (int d = 0; d < kDays; ++d) {
+      std::memcpy(g_eng_school.hours_per_day, normal_hours, kDays);
+      std::memcpy(g_eng_school.provisional_hours_per_day, provisional_hours, kDays);
+      // The day on its own past the grid's 12 hours in both calendars.
+      g_eng_school.hours_per_day[d] = static_cast<std::uint8_t>(13 + d * 30);
+      g_eng_school.provisional_hours_per_day[d] = static_cast<std::uint8_t>(250 - d);
+      g_provisional_mode = provisional;
+      auto expect_clipped = [&](const char* where) {
+        for (bool provisional_calendar : {false, true}) {
+          const std::uint8_t* given = rule_day_hours(provisional_calendar);
+          const std::uint8_t* source = provisional_calendar && provisional != 0 ? g_eng_school.provisional_hours_per_day
+                                                                                 : g_eng_school.hours_per_day;
+          for (int k = 0; k < kDays; ++k)
+            EXPECT_EQ(given[k], std::min<int>(source[k], kHoursPerDay))
+                << where << ", provisional run " << int{provisional} << ", calendar "
+                << provisional_calendar << ", day " << k << " past the grid " << d;
+        }
+      };
+      expect_clipped("outside a sum");
+      {
+        TeacherWeekScope week(3);
+        expect_clipped("inside a sum");
+      }
+    }
+  g_provisional_mode = 0;
   reset_run_state();
 }
 
