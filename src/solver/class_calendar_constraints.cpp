@@ -153,18 +153,29 @@ struct LateEntryHours {
   int first_pseudo = 0;  // the first hour that holds one on some day
 };
 
+// calendar_only: the class has a calendar of its own slots, and only the
+// pseudo-hours in calendar time can be taken.
 LateEntryHours late_entry_hours(int c, const CalendarDays& g, const std::uint8_t* hours, bool calendar_only) {
   LateEntryHours e;
   DayMask real_hours[kDays] = {};
+  const std::uint8_t* calendar = calendar_only ? g_eng_classes[c].special_calendar : nullptr;
+  // The hours that hold a pseudo-hour on some day: a lesson none of whose
+  // hours before its entry is among them has nothing to take. A pseudo-hour
+  // taken later stays in, which only sends a lesson to the day search for
+  // nothing.
+  DayMask any_day = 0;
   for (int d = 0; d < rule_days(); ++d) {
     const DayMask day = day_hours(hours[d]);
     real_hours[d] = g.real[d] & day;
-    e.pseudo_hours[d] = g.pseudo[d] & day;
-    if (calendar_only)
-      for (unsigned left = e.pseudo_hours[d]; left != 0; left &= left - 1) {
+    DayMask pseudo_hours = g.pseudo[d] & day;
+    if (calendar != nullptr)
+      for (unsigned left = pseudo_hours; left != 0; left &= left - 1) {
         int h = std::countr_zero(left);
-        if (!calendar_slot(c, d * kHoursPerDay + h)) e.pseudo_hours[d] &= static_cast<DayMask>(~(1u << h));
+        if (calendar[d * kHoursPerDay + h] != 1) pseudo_hours &= static_cast<DayMask>(~(1u << h));
       }
+    e.pseudo_hours[d] = pseudo_hours;
+    e.left += busy_count(pseudo_hours);
+    any_day |= pseudo_hours;
   }
   for (int round = 0; round < g_school_rule_params.heavy_day_count; ++round) {
     int best_day = -1, best = -1;
@@ -174,15 +185,6 @@ LateEntryHours late_entry_hours(int c, const CalendarDays& g, const std::uint8_t
     }
     if (best_day < 0) break;
     e.excluded[best_day] |= real_hours[best_day];
-  }
-  // The hours that hold a pseudo-hour on some day: a lesson none of whose
-  // hours before its entry is among them has nothing to take. A pseudo-hour
-  // taken below stays in, which only sends a lesson to the day walk for
-  // nothing.
-  DayMask any_day = 0;
-  for (int d = 0; d < rule_days(); ++d) {
-    e.left += busy_count(e.pseudo_hours[d]);
-    any_day |= e.pseudo_hours[d];
   }
   // Some day has a pseudo-hour before an entry exactly when the entry comes
   // after the first hour that holds one.
