@@ -146,65 +146,125 @@ int pseudo_hours_before_lessons(int c, const CalendarDays& g, const std::uint8_t
 // lesson's search is one test per day, none when no day has a pseudo-hour
 // before its entry (the days' hours taken together say so), and the walk
 // ends once no pseudo-hour is left to take.
-int late_entries(int c, const CalendarDays& g, int pseudo, const std::uint8_t* hours, bool calendar_only) {
-  DayMask pseudo_hours[kDays] = {}, real_hours[kDays] = {}, excluded[kDays] = {};
+struct LateEntryHours {
+  DayMask pseudo_hours[kDays] = {};
+  DayMask excluded[kDays] = {};
+  int left = 0;          // pseudo-hours still to take (never set aside)
+  int first_pseudo = 0;  // the first hour that holds one on some day
+};
+
+// calendar_only: the class has a calendar of its own slots, and only the
+// pseudo-hours in calendar time can be taken.
+LateEntryHours late_entry_hours(int c, const CalendarDays& g, const std::uint8_t* hours, bool calendar_only) {
+  LateEntryHours e;
+  DayMask real_hours[kDays] = {};
+  const std::uint8_t* calendar = calendar_only ? g_eng_classes[c].special_calendar : nullptr;
+  // The hours that hold a pseudo-hour on some day: a lesson none of whose
+  // hours before its entry is among them has nothing to take. A pseudo-hour
+  // taken later stays in, which only sends a lesson to the day search for
+  // nothing.
+  DayMask any_day = 0;
   for (int d = 0; d < rule_days(); ++d) {
     const DayMask day = day_hours(hours[d]);
     real_hours[d] = g.real[d] & day;
-    pseudo_hours[d] = g.pseudo[d] & day;
-    if (calendar_only)
-      for (unsigned left = pseudo_hours[d]; left != 0; left &= left - 1) {
+    DayMask pseudo_hours = g.pseudo[d] & day;
+    if (calendar != nullptr)
+      for (unsigned left = pseudo_hours; left != 0; left &= left - 1) {
         int h = std::countr_zero(left);
-        if (!calendar_slot(c, d * kHoursPerDay + h)) pseudo_hours[d] &= static_cast<DayMask>(~(1u << h));
+        if (calendar[d * kHoursPerDay + h] != 1) pseudo_hours &= static_cast<DayMask>(~(1u << h));
       }
+    e.pseudo_hours[d] = pseudo_hours;
+    e.left += busy_count(pseudo_hours);
+    any_day |= pseudo_hours;
   }
   for (int round = 0; round < g_school_rule_params.heavy_day_count; ++round) {
     int best_day = -1, best = -1;
     for (int d = 0; d < rule_days(); ++d) {
-      int real = busy_count(static_cast<DayMask>(real_hours[d] & ~excluded[d]));
+      int real = busy_count(static_cast<DayMask>(real_hours[d] & ~e.excluded[d]));
       if (real > best) best = real, best_day = d;
     }
     if (best_day < 0) break;
-    excluded[best_day] |= real_hours[best_day];
+    e.excluded[best_day] |= real_hours[best_day];
   }
-  int left = 0;  // pseudo-hours still to take (never set aside above)
-  // The hours that hold a pseudo-hour on some day: a lesson none of whose
-  // hours before its entry is among them has nothing to take. A pseudo-hour
-  // taken below stays in, which only sends a lesson to the day walk for
-  // nothing.
-  DayMask any_day = 0;
-  for (int d = 0; d < rule_days(); ++d) {
-    left += busy_count(pseudo_hours[d]);
-    any_day |= pseudo_hours[d];
-  }
-  const EngineClass& k = g_eng_classes[c];
-  int v = 0;
-  int count = k.lesson_index_count > kWeekSlots ? kWeekSlots : k.lesson_index_count;
   // Some day has a pseudo-hour before an entry exactly when the entry comes
-  // after the first hour that holds one (read only while one is left).
-  const int first_pseudo = any_day != 0 ? std::countr_zero(static_cast<unsigned>(any_day)) : kHoursPerDay;
-  for (int i = 0; i < count && left > 0; ++i) {
+  // after the first hour that holds one.
+  e.first_pseudo = any_day != 0 ? std::countr_zero(static_cast<unsigned>(any_day)) : kHoursPerDay;
+  return e;
+}
+
+// A lesson in calendar time whose entry (its hour from the class's first)
+// comes after the first hour holding a pseudo-hour takes the first one
+// before its entry (day by day), unless its day is set aside or it is a
+// pseudo-lesson itself: 1 when it takes one. The walks ask the entry
+// inline, so the teacher (another part of the record) is read only here.
+[[gnu::noinline]] int take_late_entry(LateEntryHours& e, const EngineLesson& x, int entry, int s, int pseudo) {
+  if (is_busy(e.excluded[s / kHoursPerDay], s % kHoursPerDay)) return 0;
+  if (x.teacher == pseudo) return 0;
+  const DayMask before_entry = day_hours(entry);
+  for (int d = 0; d < rule_days(); ++d) {
+    unsigned open = e.pseudo_hours[d] & before_entry;
+    if (open == 0) continue;
+    DayMask taken = static_cast<DayMask>(open & (0u - open));
+    e.pseudo_hours[d] &= static_cast<DayMask>(~taken);
+    e.excluded[d] |= taken;
+    --e.left;
+    return 1;
+  }
+  return 0;
+}
+
+int lesson_walk_count(const EngineClass& k) {
+  return k.lesson_index_count > kWeekSlots ? kWeekSlots : k.lesson_index_count;
+}
+
+int late_entries(int c, const CalendarDays& g, int pseudo, const std::uint8_t* hours) {
+  LateEntryHours e = late_entry_hours(c, g, hours, false);
+  const EngineClass& k = g_eng_classes[c];
+  const int first_hour = k.class_digits[0], first_pseudo = e.first_pseudo;
+  int v = 0;
+  const int count = lesson_walk_count(k);
+  for (int i = 0; i < count && e.left > 0; ++i) {
     int l = k.lesson_indexes[i];
-    if (l < 0 || l >= kMaxLessons || !lesson_placed(l)) continue;
-    // The place first: the teacher is read (another part of the record)
-    // only for a lesson that could take a pseudo-hour.
-    int e = g_eng_lessons[l].hour - k.class_digits[0];
-    if (e <= first_pseudo) continue;  // no day has one to take
-    DayMask before_entry = day_hours(e);
-    int s = lesson_slot(l);
-    if (s < 0 || s >= kWeekSlots || is_busy(excluded[s / kHoursPerDay], s % kHoursPerDay)) continue;
-    if (calendar_only && !calendar_slot(c, s)) continue;
-    if (g_eng_lessons[l].teacher == pseudo) continue;
-    for (int d = 0; d < rule_days(); ++d) {
-      unsigned open = pseudo_hours[d] & before_entry;
-      if (open == 0) continue;
-      DayMask taken = static_cast<DayMask>(open & (0u - open));
-      pseudo_hours[d] &= static_cast<DayMask>(~taken);
-      excluded[d] |= taken;
-      --left;
-      ++v;
-      break;
+    if (l < 0 || l >= kMaxLessons) continue;
+    const EngineLesson& x = g_eng_lessons[l];
+    if (x.day == kDayNotPlaced) continue;
+    const int entry = x.hour - first_hour;
+    if (entry <= first_pseudo) continue;  // no day has one to take
+    int s = x.day * kHoursPerDay + x.hour;
+    if (s < 0 || s >= kWeekSlots) continue;
+    v += take_late_entry(e, x, entry, s, pseudo);
+  }
+  return v;
+}
+
+// A class with a calendar of its own slots: its lessons outside the
+// calendar (but those of calendar teachers and graded stand-ins), and, when
+// `late` is set, its late entries among the lessons in calendar time, in one
+// walk over the class's lessons, each lesson's place read once for both.
+int outside_and_late_entries(int c, const CalendarDays& g, int pseudo, const std::uint8_t* hours, bool late) {
+  const EngineClass& k = g_eng_classes[c];
+  LateEntryHours e;
+  if (late) e = late_entry_hours(c, g, hours, true);
+  const int first_hour = k.class_digits[0], first_pseudo = e.first_pseudo;
+  int v = 0;
+  const int count = lesson_walk_count(k);
+  for (int i = 0; i < count; ++i) {
+    int l = k.lesson_indexes[i];
+    if (l < 0 || l >= kMaxLessons) continue;
+    const EngineLesson& x = g_eng_lessons[l];
+    if (x.day == kDayNotPlaced) continue;
+    int s = x.day * kHoursPerDay + x.hour;
+    if (s < 0 || s >= kWeekSlots) continue;
+    const auto calendar = k.special_calendar[s];
+    if (calendar == 0) {
+      // Nearly every lesson stands in calendar time: the teacher's record
+      // is read only for the others.
+      int t = x.teacher;
+      if (!calendar_teacher(t) && !graded_stand_in(t)) ++v;
+      continue;
     }
+    const int entry = x.hour - first_hour;
+    if (calendar == 1 && entry > first_pseudo && e.left > 0) v += take_late_entry(e, x, entry, s, pseudo);
   }
   return v;
 }
@@ -293,28 +353,15 @@ std::int64_t class_calendar_count(int pseudo, int c) {
   const CalendarDays days = calendar_days(g, pseudo);
   std::int64_t v = 0;
   bool slot_calendar = has_slot_calendar(c);
+  const bool late = g_eng_classes[c].special_weekdays[0] == '\0';
   if (slot_calendar) {
-    const EngineClass& k = g_eng_classes[c];
-    int count = k.lesson_index_count > kWeekSlots ? kWeekSlots : k.lesson_index_count;
-    for (int i = 0; i < count; ++i) {
-      int l = k.lesson_indexes[i];
-      if (l < 0 || l >= kMaxLessons || !lesson_placed(l)) continue;
-      // Nearly every lesson stands in calendar time: the slot is asked
-      // first, and the teacher's record read only for the others.
-      int s = lesson_slot(l);
-      if (s < 0 || s >= kWeekSlots || k.special_calendar[s] != 0) continue;
-      int t = g_eng_lessons[l].teacher;
-      if (calendar_teacher(t) || graded_stand_in(t)) continue;
-      ++v;
-    }
+    v += outside_and_late_entries(c, days, pseudo, hours, late);
     if (g_teacher_rule_params[pseudo].calendar_check) v += pseudo_hours_before_lessons(c, days, hours, true);
   } else {
     v += pseudo_hours_before_lessons(c, days, hours, false);
+    if (late) v += late_entries(c, days, pseudo, hours);
   }
-  if (g_eng_classes[c].special_weekdays[0] == '\0')
-    v += late_entries(c, days, pseudo, hours, slot_calendar);
-  else
-    v += week_pattern_cost(c, g, pseudo, hours);
+  if (!late) v += week_pattern_cost(c, g, pseudo, hours);
   if (!slot_calendar) v += return_day_shift(c, pseudo, hours);
   // What the class's exemptions granted: the short-day calendar and up to two
   // further allowances, each one violation less.

@@ -280,6 +280,44 @@ TEST(SolverFaults, ClassCalendarLessonsTakeTheEarlierPseudoHoursInListOrder) {
   reset_run_state();
 }
 
+// A class with a calendar of its own slots (84): each of its lessons in a
+// slot outside the calendar counts (not the calendar teacher's), and the
+// lessons in calendar time take the earlier pseudo-hours in calendar time
+// in the class's list order, both found in one walk over the class's
+// lessons.
+TEST(SolverFaults, ClassCalendarOfSlotsCountsLessonsOutsideItAndLateEntries) {
+  struct Case {
+    const char* id;
+    std::pair<int, int> lessons[4];  // class 1A's lessons in list order
+    int outside_slot;                // a slot outside the calendar besides Friday 5
+    std::int64_t expected;
+  } cases[] = {
+      // Friday 5 is outside; Wednesday 2 takes Monday 0.
+      {"hour 2 first", {{2, 2}, {3, 1}, {4, 0}, {4, 5}}, -1, 2},
+      {"the lesson outside first", {{4, 5}, {3, 1}, {2, 2}, {4, 0}}, -1, 3},
+      {"every lesson at its day's first hour", {{2, 0}, {3, 0}, {4, 0}, {4, 5}}, -1, 1},
+      // Monday 0's pseudo-hour is outside the calendar: Thursday 1 finds
+      // none before it, Wednesday 2 takes Tuesday 1.
+      {"Monday 0 outside", {{3, 1}, {2, 2}, {4, 0}, {4, 5}}, 0, 2},
+      {"the lesson outside at a pseudo-hour's place", {{3, 1}, {2, 2}, {4, 0}, {1, 2}}, 1 * 12 + 2, 3},
+  };
+  for (const Case& c : cases) {
+    mini_school(5, 6, 2, 1);
+    g_eng_teachers[1].calendar_class = 0;  // teacher 1 stands for 1A's calendar
+    for (const auto& [day, hour] : c.lessons) add_lesson(0, 0, day, hour);
+    add_lesson(1, 0, 0, 0);  // pseudo-hours: Monday 0, Tuesday 1
+    add_lesson(1, 0, 1, 1);
+    rebuild_mini_school();
+    EngineClass& k = g_eng_classes[0];
+    std::memset(k.special_calendar, 1, sizeof k.special_calendar);
+    k.special_calendar[4 * kHoursPerDay + 5] = 0;
+    if (c.outside_slot >= 0) k.special_calendar[c.outside_slot] = 0;
+    EXPECT_EQ(delta_of(84, 1), c.expected) << c.id;
+    EXPECT_EQ(g_evaluators[84].full(), c.expected) << c.id;
+  }
+  reset_run_state();
+}
+
 }  // namespace
 
 namespace {
