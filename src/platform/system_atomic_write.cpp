@@ -300,17 +300,25 @@ bool is_marker_name(const std::string& name) {
   return ends_with(".kt-commit") || ends_with(".kt-tmp-commit");
 }
 
-// The order a marker's first line holds ("KT-COMMIT <pid> <order>"); 0 for
-// a marker of an earlier version, whose line ends at the pid, and for any
-// other text.
-unsigned long long order_in_head(const std::string& text) {
-  std::istringstream head(text.substr(0, text.find('\n')));
+// What a marker's first line holds after the pid ("KT-COMMIT <pid> <order>
+// [<note>]"): order 0 and no note for a marker of an earlier version, whose
+// line ends at the pid, and for any other text.
+struct MarkerHead {
+  unsigned long long order = 0;
+  std::string note;
+};
+
+MarkerHead read_head(const std::string& text) {
+  std::istringstream line(text.substr(0, text.find('\n')));
   std::string word;
   long pid = 0;
-  unsigned long long order = 0;
-  if (!(head >> word) || word != kMarkerHead || !(head >> pid) || !(head >> order)) return 0;
-  return order;
+  MarkerHead head;
+  if (!(line >> word) || word != kMarkerHead || !(line >> pid) || !(line >> head.order)) return MarkerHead{};
+  line >> head.note;
+  return head;
 }
+
+unsigned long long order_in_head(const std::string& text) { return read_head(text).order; }
 
 // The order for a new marker at `marker`: one past that of every other
 // marker of this layer waiting in its folder, so a replacement started
@@ -445,14 +453,7 @@ std::vector<std::string> marked_targets(const std::string& text) {
   return names;
 }
 
-std::string marker_note(const std::string& text) {
-  std::istringstream head(text.substr(0, text.find('\n')));
-  std::string word, note;
-  long pid = 0;
-  unsigned long long order = 0;
-  if (!(head >> word) || word != kMarkerHead || !(head >> pid) || !(head >> order) || !(head >> note)) return {};
-  return note;
-}
+std::string marker_note(const std::string& text) { return read_head(text).note; }
 
 bool marker_written_later(const std::string& marker, const std::string& text, const std::string& other,
                           const std::string& other_text) {
