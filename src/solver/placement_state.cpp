@@ -796,8 +796,92 @@ void or_swap_tested_lessons(int a, int b) {
   replace_pair(a, b, slot_a, slot_b);
 }
 
-bool or_swap_clashes(int a, int b) {
+namespace {
+
+// The grid part of the swap's test with no call in it, so that the compiler
+// keeps it in the registers a call may overwrite and the swaps it refuses
+// (four in five) neither save nor restore any: 1 when a grid names a lesson
+// that clashes with x at `place` and its list hint shows it listed there, 0
+// when no grid names a clashing lesson, -1 when a hint missed (the full test,
+// which walks the list, answers then). The tests and their order are those of
+// clash_from_grids.
+[[gnu::always_inline]] inline int grid_answer(int x, std::uint16_t place, int y, int slot, int a, int b) {
+  if (y == kGridFree || y >= g_eng_school.lesson_count || y >= kMaxLessons || y == a || y == b) return 0;
+  if (lesson_place(y) != place || fields_conflict(x, y) == kNoConflict) return 0;
+  const SlotLessonList& list = g_slot_lessons[slot];
+  std::uint32_t at = g_listed_at[y];
+  if (at >= list.count || list.lesson[at] != y) return -1;
+  g_last_conflict_lesson = y;
+  return 1;
+}
+
+// The teacher's grid test of x at `place` (grid_answer's answer), or, with
+// `second`, its second teacher's.
+[[gnu::always_inline]] inline int teacher_grid_answer(int x, std::uint16_t place, int a, int b, bool second) {
+  int t = second ? second_teacher_of(x) : static_cast<int>(g_eng_lessons[x].teacher);
+  if (t < 0 || t >= g_eng_school.teacher_count || t >= kMaxTeachers) return 0;
+  int slot = place_slot(place);
+  return grid_answer(x, place, g_eng_teachers[t].lesson_per_slot[slot], slot, a, b);
+}
+
+[[gnu::always_inline]] inline int class_grid_answer(int x, std::uint16_t place, int a, int b) {
+  int c = g_eng_lessons[x].class_index;
+  if (c < 0 || c >= g_eng_school.class_count || c >= kMaxClasses) return 0;
+  return grid_answer(x, place, g_eng_classes[c].week_grid[place & 0xFF][place >> 8], place_slot(place), a, b);
+}
+
+// The swap's test (places checked, not equal) after the grid test of a's
+// teacher, which answered `first`: the other grids (all of them with the
+// list walks where a hint missed), then the list tests, for which the two
+// records take their new places.
+[[gnu::noinline]] bool swap_clashes_after_first(int a, int b, int first) {
+  std::uint16_t pa = lesson_place(a), pb = lesson_place(b);
+  int answer = first;
+  if (answer == 0) answer = teacher_grid_answer(a, pb, a, b, true);
+  if (answer == 0) answer = class_grid_answer(a, pb, a, b);
+  if (answer == 0) answer = teacher_grid_answer(b, pa, a, b, false);
+  if (answer == 0) answer = teacher_grid_answer(b, pa, a, b, true);
+  if (answer == 0) answer = class_grid_answer(b, pa, a, b);
+  if (answer > 0) return true;
+  if (answer < 0 && (clash_from_grids(a, pb, a, b) || clash_from_grids(b, pa, a, b))) return true;
+  set_lesson_place(a, pb);
+  set_lesson_place(b, pa);
+  bool clash = list_conflict(a, b) != kNoConflict || list_conflict(b, a) != kNoConflict;
+  set_lesson_place(a, pa);
+  set_lesson_place(b, pb);
+  return clash;
+}
+
+// The whole test, pausing first when asked; with the cross-check on, the
+// grid tests' answers from the hints are checked against those that walk
+// the lists.
+[[gnu::noinline, gnu::cold]] bool swap_clashes_checked(int a, int b) {
   pause_if_asked();
+  std::uint16_t pa = lesson_place(a), pb = lesson_place(b);
+  check_place(a, pa);
+  check_place(b, pb);
+  if (pa == pb) return false;
+  if (g_clash_cross_check) {
+    std::int32_t before = g_last_conflict_lesson;
+    int answer = teacher_grid_answer(a, pb, a, b, false);
+    if (answer == 0) answer = teacher_grid_answer(a, pb, a, b, true);
+    if (answer == 0) answer = class_grid_answer(a, pb, a, b);
+    if (answer == 0) answer = teacher_grid_answer(b, pa, a, b, false);
+    if (answer == 0) answer = teacher_grid_answer(b, pa, a, b, true);
+    if (answer == 0) answer = class_grid_answer(b, pa, a, b);
+    g_last_conflict_lesson = before;
+    bool walked = clash_from_grids(a, pb, a, b) || clash_from_grids(b, pa, a, b);
+    ++g_clash_checks.walks;
+    if (answer >= 0 && (answer == 1) != walked) ++g_clash_checks.mismatches;
+  }
+  return swap_clashes_after_first(a, b, -1);
+}
+
+}  // namespace
+
+bool or_swap_clashes(int a, int b) {
+  if (g_status.pause.load(std::memory_order_relaxed) != 0 || g_clash_cross_check) [[unlikely]]
+    return swap_clashes_checked(a, b);
   std::uint16_t pa = lesson_place(a), pb = lesson_place(b);
   check_place(a, pa);
   check_place(b, pb);
@@ -806,13 +890,12 @@ bool or_swap_clashes(int a, int b) {
   // teaches: the grids name that lesson at once, where the walk over the
   // slot's list reads a record per entry. They are asked before the two
   // records take their new places, which only the list tests read.
-  if (clash_from_grids(a, pb, a, b) || clash_from_grids(b, pa, a, b)) return true;
-  set_lesson_place(a, pb);
-  set_lesson_place(b, pa);
-  bool clash = list_conflict(a, b) != kNoConflict || list_conflict(b, a) != kNoConflict;
-  set_lesson_place(a, pa);
-  set_lesson_place(b, pb);
-  return clash;
+  // The test of a's teacher's grid refuses half the swaps on its own: it is
+  // made here, where the compiler saves three registers, and the rest in a
+  // frame of its own.
+  int first = teacher_grid_answer(a, pb, a, b, false);
+  if (first > 0) return true;
+  return swap_clashes_after_first(a, b, first);
 }
 
 void or_undo_swap_lessons(int a, int b) {

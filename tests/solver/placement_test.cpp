@@ -150,6 +150,44 @@ TEST_F(PlacedSchool, ClashTestAnswersAsTheSwapForEveryPair) {
   or_rebuild_teacher_grids();
 }
 
+// A lesson the grids name where it sits, but taken out of its slot's list,
+// is no clash for the swap, which walks the lists: the clash test, which
+// finds a named lesson in its list by the entry it was last written to,
+// answers as the swap for every pair, with the cross-check on and off, while
+// every fifth lesson is out of its list (its entry a hole).
+TEST_F(PlacedSchool, ClashTestAnswersAsTheSwapWhileGridsNameUnlistedLessons) {
+  or_rebuild_class_grids();
+  or_rebuild_teacher_grids();
+  int n = g_eng_school.lesson_count;
+  std::vector<bool> unlisted(n, false);
+  for (int l = 0; l < n; l += 5) {
+    or_slot_list_remove(l);
+    unlisted[l] = true;
+  }
+  for (bool cross_check : {false, true}) {
+    or_set_clash_cross_check(cross_check);
+    int refused = 0, kept = 0;
+    for (int a = 0; a < n; ++a)
+      for (int b = 0; b < n; ++b) {
+        if (unlisted[a] || unlisted[b]) continue;
+        bool clash = or_swap_clashes(a, b);
+        int code = or_swap_lessons(a, b);
+        ASSERT_EQ(clash, code != kNoConflict) << "cross-check " << cross_check << " lessons " << a << " " << b;
+        if (clash) ++refused;
+        else ++kept, or_undo_swap_lessons(a, b);
+      }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(kept, 0);
+  }
+  ClashCrossCheck seen = or_clash_cross_check();
+  or_set_clash_cross_check(false);
+  EXPECT_GT(seen.walks, 0u);
+  EXPECT_EQ(seen.mismatches, 0u);
+  for (int l = 0; l < n; l += 5) or_slot_list_add(l);
+  or_rebuild_class_grids();
+  or_rebuild_teacher_grids();
+}
+
 // The clash test reads a copy of the lessons' classes, rooms and teachers:
 // rooms written as the allocation writes them and classes changed as the
 // stand-by repacking changes them must reach it before the next test, which
