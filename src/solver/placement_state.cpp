@@ -798,13 +798,13 @@ void or_swap_tested_lessons(int a, int b) {
 
 namespace {
 
-// The grid part of the swap's test with no call in it, so that the compiler
-// keeps it in the registers a call may overwrite and the swaps it refuses
-// (four in five) neither save nor restore any: 1 when a grid names a lesson
+// One grid's test of the swap with no call in it (the list hint is read in
+// line), so that the first of them, which refuses half the swaps, needs no
+// frame of the size the later tests do: 1 when the grid names a lesson y
 // that clashes with x at `place` and its list hint shows it listed there, 0
-// when no grid names a clashing lesson, -1 when a hint missed (the full test,
-// which walks the list, answers then). The tests and their order are those of
-// clash_from_grids.
+// when it names no clashing lesson, -1 when the hint missed (the full test,
+// which walks the list, answers then). The tests and their order are those
+// of clash_from_grids.
 [[gnu::always_inline]] inline int grid_answer(int x, std::uint16_t place, int y, int slot, int a, int b) {
   if (y == kGridFree || y >= g_eng_school.lesson_count || y >= kMaxLessons || y == a || y == b) return 0;
   if (lesson_place(y) != place || fields_conflict(x, y) == kNoConflict) return 0;
@@ -830,6 +830,21 @@ namespace {
   return grid_answer(x, place, g_eng_classes[c].week_grid[place & 0xFF][place >> 8], place_slot(place), a, b);
 }
 
+// list_conflict(a, b), then list_conflict(b, a) if the first found none, in
+// the frame of the swap's test: one copy of the keys serves both (neither
+// test writes a lesson's fields), where two calls made a frame each.
+[[gnu::always_inline]] inline bool swap_lists_clash(int a, int b) {
+  if (g_clash_cross_check) [[unlikely]]
+    return list_conflict(a, b) != kNoConflict || list_conflict(b, a) != kNoConflict;
+  int count = 0;
+  const ClashKey* keys = current_clash_keys(count);
+  int code = kNoConflict;
+  if (!conflict_from_counts(a, b, keys, count, code)) code = list_conflict_of(a, keys, count);
+  if (code != kNoConflict) return true;
+  if (!conflict_from_counts(b, a, keys, count, code)) code = list_conflict_of(b, keys, count);
+  return code != kNoConflict;
+}
+
 // The swap's test (places checked, not equal) after the grid test of a's
 // teacher, which answered `first`: the other grids (all of them with the
 // list walks where a hint missed), then the list tests, for which the two
@@ -846,7 +861,7 @@ namespace {
   if (answer < 0 && (clash_from_grids(a, pb, a, b) || clash_from_grids(b, pa, a, b))) return true;
   set_lesson_place(a, pb);
   set_lesson_place(b, pa);
-  bool clash = list_conflict(a, b) != kNoConflict || list_conflict(b, a) != kNoConflict;
+  bool clash = swap_lists_clash(a, b);
   set_lesson_place(a, pa);
   set_lesson_place(b, pb);
   return clash;
