@@ -433,17 +433,22 @@ ClashKey clash_key_of(int l) {
   return {y.class_index, y.room, y.teacher, second_teacher_of(l)};
 }
 
-// The copy as of now, and how many lessons it holds.
-const ClashKey* current_clash_keys(int& count) {
+// A new copy of the n lessons' keys, out of line: the search takes it once.
+[[gnu::noinline, gnu::cold]] void take_clash_keys(int n) {
+  for (int l = 0; l < n; ++l) g_clash_keys[l] = clash_key_of(l);
+  g_clash_key_count = n;
+  g_clash_keys_taken_at = g_lesson_field_writes;
+  ++g_clash_keys_version;
+}
+
+// The copy as of now, and how many lessons it holds. Inlined: each of the
+// swap's list tests asks it.
+[[gnu::always_inline]] inline const ClashKey* current_clash_keys(int& count) {
   int n = g_eng_school.lesson_count;
   if (n < 0) n = 0;
   if (n > kMaxLessons) n = kMaxLessons;
-  if (g_clash_keys_taken_at != g_lesson_field_writes || g_clash_key_count != n) {
-    for (int l = 0; l < n; ++l) g_clash_keys[l] = clash_key_of(l);
-    g_clash_key_count = n;
-    g_clash_keys_taken_at = g_lesson_field_writes;
-    ++g_clash_keys_version;
-  }
+  if (g_clash_keys_taken_at != g_lesson_field_writes || g_clash_key_count != n) [[unlikely]]
+    take_clash_keys(n);
   count = g_clash_key_count;
   return g_clash_keys;
 }
