@@ -433,17 +433,22 @@ ClashKey clash_key_of(int l) {
   return {y.class_index, y.room, y.teacher, second_teacher_of(l)};
 }
 
-// The copy as of now, and how many lessons it holds.
-const ClashKey* current_clash_keys(int& count) {
+// A new copy of the n lessons' keys, out of line: the search takes it once.
+[[gnu::noinline, gnu::cold]] void take_clash_keys(int n) {
+  for (int l = 0; l < n; ++l) g_clash_keys[l] = clash_key_of(l);
+  g_clash_key_count = n;
+  g_clash_keys_taken_at = g_lesson_field_writes;
+  ++g_clash_keys_version;
+}
+
+// The copy as of now, and how many lessons it holds. Inlined: each of the
+// swap's list tests asks it.
+[[gnu::always_inline]] inline const ClashKey* current_clash_keys(int& count) {
   int n = g_eng_school.lesson_count;
   if (n < 0) n = 0;
   if (n > kMaxLessons) n = kMaxLessons;
-  if (g_clash_keys_taken_at != g_lesson_field_writes || g_clash_key_count != n) {
-    for (int l = 0; l < n; ++l) g_clash_keys[l] = clash_key_of(l);
-    g_clash_key_count = n;
-    g_clash_keys_taken_at = g_lesson_field_writes;
-    ++g_clash_keys_version;
-  }
+  if (g_clash_keys_taken_at != g_lesson_field_writes || g_clash_key_count != n) [[unlikely]]
+    take_clash_keys(n);
   count = g_clash_key_count;
   return g_clash_keys;
 }
@@ -796,8 +801,107 @@ void or_swap_tested_lessons(int a, int b) {
   replace_pair(a, b, slot_a, slot_b);
 }
 
-bool or_swap_clashes(int a, int b) {
+namespace {
+
+// One grid's test of the swap with no call in it (the list hint is read in
+// line), so that the first of them, which refuses half the swaps, needs no
+// frame of the size the later tests do: 1 when the grid names a lesson y
+// that clashes with x at `place` and its list hint shows it listed there, 0
+// when it names no clashing lesson, -1 when the hint missed (the full test,
+// which walks the list, answers then). The tests and their order are those
+// of clash_from_grids.
+[[gnu::always_inline]] inline int grid_answer(int x, std::uint16_t place, int y, int slot, int a, int b) {
+  if (y == kGridFree || y >= g_eng_school.lesson_count || y >= kMaxLessons || y == a || y == b) return 0;
+  if (lesson_place(y) != place || fields_conflict(x, y) == kNoConflict) return 0;
+  const SlotLessonList& list = g_slot_lessons[slot];
+  std::uint32_t at = g_listed_at[y];
+  if (at >= list.count || list.lesson[at] != y) return -1;
+  g_last_conflict_lesson = y;
+  return 1;
+}
+
+// The teacher's grid test of x at `place` (grid_answer's answer), or, with
+// `second`, its second teacher's.
+[[gnu::always_inline]] inline int teacher_grid_answer(int x, std::uint16_t place, int a, int b, bool second) {
+  int t = second ? second_teacher_of(x) : static_cast<int>(g_eng_lessons[x].teacher);
+  if (t < 0 || t >= g_eng_school.teacher_count || t >= kMaxTeachers) return 0;
+  int slot = place_slot(place);
+  return grid_answer(x, place, g_eng_teachers[t].lesson_per_slot[slot], slot, a, b);
+}
+
+[[gnu::always_inline]] inline int class_grid_answer(int x, std::uint16_t place, int a, int b) {
+  int c = g_eng_lessons[x].class_index;
+  if (c < 0 || c >= g_eng_school.class_count || c >= kMaxClasses) return 0;
+  return grid_answer(x, place, g_eng_classes[c].week_grid[place & 0xFF][place >> 8], place_slot(place), a, b);
+}
+
+// list_conflict(a, b), then list_conflict(b, a) if the first found none, in
+// the frame of the swap's test: one copy of the keys serves both (neither
+// test writes a lesson's fields), where two calls made a frame each.
+[[gnu::always_inline]] inline bool swap_lists_clash(int a, int b) {
+  if (g_clash_cross_check) [[unlikely]]
+    return list_conflict(a, b) != kNoConflict || list_conflict(b, a) != kNoConflict;
+  int count = 0;
+  const ClashKey* keys = current_clash_keys(count);
+  int code = kNoConflict;
+  if (!conflict_from_counts(a, b, keys, count, code)) code = list_conflict_of(a, keys, count);
+  if (code != kNoConflict) return true;
+  if (!conflict_from_counts(b, a, keys, count, code)) code = list_conflict_of(b, keys, count);
+  return code != kNoConflict;
+}
+
+// The swap's test (places checked, not equal) after the grid test of a's
+// teacher, which answered `first`: the other grids (all of them with the
+// list walks where a hint missed), then the list tests, for which the two
+// records take their new places.
+[[gnu::noinline]] bool swap_clashes_after_first(int a, int b, int first) {
+  std::uint16_t pa = lesson_place(a), pb = lesson_place(b);
+  int answer = first;
+  if (answer == 0) answer = teacher_grid_answer(a, pb, a, b, true);
+  if (answer == 0) answer = class_grid_answer(a, pb, a, b);
+  if (answer == 0) answer = teacher_grid_answer(b, pa, a, b, false);
+  if (answer == 0) answer = teacher_grid_answer(b, pa, a, b, true);
+  if (answer == 0) answer = class_grid_answer(b, pa, a, b);
+  if (answer > 0) return true;
+  if (answer < 0 && (clash_from_grids(a, pb, a, b) || clash_from_grids(b, pa, a, b))) return true;
+  set_lesson_place(a, pb);
+  set_lesson_place(b, pa);
+  bool clash = swap_lists_clash(a, b);
+  set_lesson_place(a, pa);
+  set_lesson_place(b, pb);
+  return clash;
+}
+
+// The whole test, pausing first when asked; with the cross-check on, the
+// grid tests' answers from the hints are checked against those that walk
+// the lists.
+[[gnu::noinline, gnu::cold]] bool swap_clashes_checked(int a, int b) {
   pause_if_asked();
+  std::uint16_t pa = lesson_place(a), pb = lesson_place(b);
+  check_place(a, pa);
+  check_place(b, pb);
+  if (pa == pb) return false;
+  if (g_clash_cross_check) {
+    std::int32_t before = g_last_conflict_lesson;
+    int answer = teacher_grid_answer(a, pb, a, b, false);
+    if (answer == 0) answer = teacher_grid_answer(a, pb, a, b, true);
+    if (answer == 0) answer = class_grid_answer(a, pb, a, b);
+    if (answer == 0) answer = teacher_grid_answer(b, pa, a, b, false);
+    if (answer == 0) answer = teacher_grid_answer(b, pa, a, b, true);
+    if (answer == 0) answer = class_grid_answer(b, pa, a, b);
+    g_last_conflict_lesson = before;
+    bool walked = clash_from_grids(a, pb, a, b) || clash_from_grids(b, pa, a, b);
+    ++g_clash_checks.walks;
+    if (answer >= 0 && (answer == 1) != walked) ++g_clash_checks.mismatches;
+  }
+  return swap_clashes_after_first(a, b, -1);
+}
+
+}  // namespace
+
+bool or_swap_clashes(int a, int b) {
+  if (g_status.pause.load(std::memory_order_relaxed) != 0 || g_clash_cross_check) [[unlikely]]
+    return swap_clashes_checked(a, b);
   std::uint16_t pa = lesson_place(a), pb = lesson_place(b);
   check_place(a, pa);
   check_place(b, pb);
@@ -806,13 +910,12 @@ bool or_swap_clashes(int a, int b) {
   // teaches: the grids name that lesson at once, where the walk over the
   // slot's list reads a record per entry. They are asked before the two
   // records take their new places, which only the list tests read.
-  if (clash_from_grids(a, pb, a, b) || clash_from_grids(b, pa, a, b)) return true;
-  set_lesson_place(a, pb);
-  set_lesson_place(b, pa);
-  bool clash = list_conflict(a, b) != kNoConflict || list_conflict(b, a) != kNoConflict;
-  set_lesson_place(a, pa);
-  set_lesson_place(b, pb);
-  return clash;
+  // The test of a's teacher's grid refuses half the swaps on its own: it is
+  // made here, where the compiler saves three registers, and the rest in a
+  // frame of its own.
+  int first = teacher_grid_answer(a, pb, a, b, false);
+  if (first > 0) return true;
+  return swap_clashes_after_first(a, b, first);
 }
 
 void or_undo_swap_lessons(int a, int b) {

@@ -255,6 +255,17 @@ void move_grids(const int* lessons, const std::uint16_t* old_places, GridScratch
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j)
       if (joint[j] && class_of[j] == class_of[i]) rebuild_class[i] = true;
+  // Two lessons of one class that trade their slots: each takes the other's
+  // old class cells whatever they held, so the cells they leave need not be
+  // freed first (nor noted): the grid ends the same, and a restore gives
+  // back the same cells.
+  bool class_swap = false;
+  if constexpr (N == 2) {
+    class_swap = class_of[0] == class_of[1] && !rebuild_class[0] && class_ok(class_of[0]) &&
+                 lesson_placed(lessons[0]) && lesson_placed(lessons[1]) &&
+                 place_slot(old_places[0]) == lesson_slot(lessons[1]) &&
+                 place_slot(old_places[1]) == lesson_slot(lessons[0]);
+  }
   for (int i = 0; i < n; ++i) {  // leave the old cells
     int l = lessons[i];
     int old_slot = place_slot(old_places[i]);
@@ -264,7 +275,7 @@ void move_grids(const int* lessons, const std::uint16_t* old_places, GridScratch
       if (teacher_ok(t) && g_eng_teachers[t].lesson_per_slot[old_slot] == l)
         set_teacher_cell(t, old_slot, kGridFree, kGridFree, log);
     int c = g_eng_lessons[l].class_index;
-    if (!rebuild_class[i] && class_ok(c) && class_cell(c, old_slot) == l) {
+    if (!class_swap && !rebuild_class[i] && class_ok(c) && class_cell(c, old_slot) == l) {
       set_class_cell(c, old_slot, kGridFree, kGridFree, log);
     }
   }

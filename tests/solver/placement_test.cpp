@@ -14,6 +14,7 @@
 #include "school_fixture.h"
 #include "slot_lists.h"
 #include "solver/placement_state.h"
+#include "solver/priced_exchange.h"
 
 namespace {
 
@@ -146,6 +147,44 @@ TEST_F(PlacedSchool, ClashTestAnswersAsTheSwapForEveryPair) {
     for (int made = 0, tries = 0; made < 40 && tries < 100000; ++tries)
       if (or_swap_lessons(random.below(n), random.below(n)) == kNoConflict) ++made;
   }
+  or_rebuild_class_grids();
+  or_rebuild_teacher_grids();
+}
+
+// A lesson the grids name where it sits, but taken out of its slot's list,
+// is no clash for the swap, which walks the lists: the clash test, which
+// finds a named lesson in its list by the entry it was last written to,
+// answers as the swap for every pair, with the cross-check on and off, while
+// every fifth lesson is out of its list (its entry a hole).
+TEST_F(PlacedSchool, ClashTestAnswersAsTheSwapWhileGridsNameUnlistedLessons) {
+  or_rebuild_class_grids();
+  or_rebuild_teacher_grids();
+  int n = g_eng_school.lesson_count;
+  std::vector<bool> unlisted(n, false);
+  for (int l = 0; l < n; l += 5) {
+    or_slot_list_remove(l);
+    unlisted[l] = true;
+  }
+  for (bool cross_check : {false, true}) {
+    or_set_clash_cross_check(cross_check);
+    int refused = 0, kept = 0;
+    for (int a = 0; a < n; ++a)
+      for (int b = 0; b < n; ++b) {
+        if (unlisted[a] || unlisted[b]) continue;
+        bool clash = or_swap_clashes(a, b);
+        int code = or_swap_lessons(a, b);
+        ASSERT_EQ(clash, code != kNoConflict) << "cross-check " << cross_check << " lessons " << a << " " << b;
+        if (clash) ++refused;
+        else ++kept, or_undo_swap_lessons(a, b);
+      }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(kept, 0);
+  }
+  ClashCrossCheck seen = or_clash_cross_check();
+  or_set_clash_cross_check(false);
+  EXPECT_GT(seen.walks, 0u);
+  EXPECT_EQ(seen.mismatches, 0u);
+  for (int l = 0; l < n; l += 5) or_slot_list_add(l);
   or_rebuild_class_grids();
   or_rebuild_teacher_grids();
 }
@@ -298,6 +337,91 @@ TEST_F(PlacedSchool, UndoneSwapGivesBackBothListsAfterAnyWritesBetween) {
   for (int k : undone) EXPECT_GT(k, 20);
   for (int k : undone_tested) EXPECT_GT(k, 20);
   EXPECT_EQ(seen.mismatches, 0u);
+  or_rebuild_class_grids();
+  or_rebuild_teacher_grids();
+}
+
+// Every cell of the class and teacher grids, in one row.
+std::vector<std::uint16_t> grid_cells() {
+  std::vector<std::uint16_t> cells;
+  for (int c = 0; c < g_eng_school.class_count; ++c) {
+    const EngineClass& k = g_eng_classes[c];
+    cells.insert(cells.end(), &k.week_grid[0][0], &k.week_grid[0][0] + kWeekSlots);
+    cells.insert(cells.end(), k.teacher_grid, k.teacher_grid + kWeekSlots);
+  }
+  for (int t = 0; t < g_eng_school.teacher_count; ++t) {
+    const EngineTeacher& k = g_eng_teachers[t];
+    cells.insert(cells.end(), k.class_per_slot, k.class_per_slot + kWeekSlots);
+    cells.insert(cells.end(), k.lesson_per_slot, k.lesson_per_slot + kWeekSlots);
+  }
+  return cells;
+}
+
+// Two lessons of one class moved at once, trading their slots or each to an
+// hour its class and teacher have free, leave the grids as a rebuild of the
+// placement does, and the cells the move noted give back the grids before it.
+TEST(PlacedSchoolWithFreeHours, TwoLessonsOfAClassMovedAtOnceLeaveTheGridsAsARebuild) {
+  SchoolSpec spec;
+  spec.lessons_per_class = 22;  // eight free hours a class
+  build_school(spec, 7);
+  place_all_lessons();
+  or_rebuild_class_grids();
+  or_rebuild_teacher_grids();
+  EngineRandom random(41);
+  int n = g_eng_school.lesson_count;
+  int traded = 0, apart = 0;
+  auto free_hour = [](int l, int from, int other_slot) {
+    const EngineLesson& x = g_eng_lessons[l];
+    for (int i = 0; i < kWeekSlots; ++i) {
+      int slot = (from + i) % kWeekSlots, d = slot / kHoursPerDay, h = slot % kHoursPerDay;
+      if (slot == other_slot || d >= days_per_week() || h >= hours_of_day(d)) continue;
+      if (g_eng_classes[x.class_index].week_grid[d][h] == kGridFree &&
+          g_eng_teachers[x.teacher].lesson_per_slot[slot] == kGridFree && !lesson_has_second_teacher(l))
+        return slot;
+    }
+    return -1;
+  };
+  for (int round = 0; round < 400; ++round) {
+    int a = random.below(n), b = random.below(n);
+    while (g_eng_lessons[b].class_index != g_eng_lessons[a].class_index || b == a) b = (b + 1) % n;
+    if (!lesson_placed(a) || !lesson_placed(b) || lesson_place(a) == lesson_place(b)) continue;
+    const int lessons[2] = {a, b};
+    const std::uint16_t old_places[2] = {lesson_place(a), lesson_place(b)};
+    std::vector<std::uint16_t> before = grid_cells();
+    bool trade = round % 2 == 0;
+    if (trade) {
+      if (or_swap_lessons(a, b) != kNoConflict) continue;
+    } else {
+      int slot_a = free_hour(a, random.below(kWeekSlots), -1);
+      int slot_b = slot_a < 0 ? -1 : free_hour(b, random.below(kWeekSlots), slot_a);
+      if (slot_b < 0) continue;
+      for (auto [l, slot] : {std::pair{a, slot_a}, std::pair{b, slot_b}}) {
+        or_slot_list_remove(l);
+        set_lesson_place(l, static_cast<std::uint16_t>(slot / kHoursPerDay | ((slot % kHoursPerDay) << 8)));
+        or_slot_list_add(l);
+      }
+    }
+    GridScratch noted;
+    or_move_lesson_grids(lessons, old_places, 2, noted);
+    std::vector<std::uint16_t> moved = grid_cells();
+    or_rebuild_class_grids();
+    or_rebuild_teacher_grids();
+    ASSERT_EQ(moved, grid_cells()) << "round " << round << (trade ? " traded" : " apart");
+    ++(trade ? traded : apart);
+    if (round % 4 >= 2) continue;  // kept
+    // Taken back as a refused exchange is: places and lists, then the cells.
+    for (int i = 0; i < 2; ++i) {
+      or_slot_list_remove(lessons[i]);
+      set_lesson_place(lessons[i], old_places[i]);
+      or_slot_list_add(lessons[i]);
+    }
+    std::vector<std::uint16_t> now = grid_cells();
+    ASSERT_EQ(now, moved);
+    noted.restore();
+    ASSERT_EQ(grid_cells(), before) << "round " << round << (trade ? " traded" : " apart");
+  }
+  EXPECT_GT(traded, 20);
+  EXPECT_GT(apart, 20);
   or_rebuild_class_grids();
   or_rebuild_teacher_grids();
 }
