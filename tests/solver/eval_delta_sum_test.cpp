@@ -634,6 +634,49 @@ TEST(EvalDeltaSum, BoundedSumsKeepIdleRulesOnlyForTheirTeacherAndSpan) {
   reset_run_state();
 }
 
+// A span (a sweep of the pair moves) writes no switch and no mode, so the
+// sums read the active checks compared at its first sum; switches and modes
+// written between two spans (as staging, releases and the stages write them
+// between moves) show in the next span's sums, which equal the sums made
+// without a span.
+TEST(EvalDeltaSum, SwitchesWrittenBetweenSpansShowInTheNextSpan) {
+  const auto phase = g_solver.search_phase;
+  g_solver.search_phase = 2;
+  constexpr std::int64_t kNoBound = std::int64_t{1} << 60;
+  int changed = 0;
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    gaps::build_random_school(seed);
+    const int n = g_eng_school.teacher_count;
+    for (int id : gaps::kTeacherIds) {
+      std::vector<std::int64_t> before(n), in_span(n);
+      for (int t = 0; t < n; ++t) before[t] = or_teacher_penalty_checked(t);
+      {
+        const TeacherRuleSpanScope lent(or_new_rule_span());
+        for (int t = 0; t < n; ++t)
+          EXPECT_EQ(or_teacher_penalty_checked_capped(t, kNoBound), before[t]) << "seed " << seed << " id " << id;
+      }
+      // Every third id, the graded mode comes with the switch.
+      const std::uint8_t was = ConstraintSwitchTable[id].off;
+      ConstraintSwitchTable[id].off = was != 0 ? 0 : 1;
+      if (id % 3 == 0) g_eval_mode = 1;
+      {
+        const TeacherRuleSpanScope lent(or_new_rule_span());
+        for (int t = 0; t < n; ++t) in_span[t] = or_teacher_penalty_checked_capped(t, kNoBound);
+      }
+      for (int t = 0; t < n; ++t) {
+        const std::int64_t after = or_teacher_penalty_checked(t);
+        EXPECT_EQ(in_span[t], after) << "seed " << seed << " id " << id << " teacher " << t;
+        changed += after != before[t] ? 1 : 0;
+      }
+      ConstraintSwitchTable[id].off = was;
+      g_eval_mode = 0;
+    }
+  }
+  EXPECT_GT(changed, 20);
+  g_solver.search_phase = phase;
+  reset_run_state();
+}
+
 TEST(EvalDeltaSum, RuleFamiliesOnRandomPlacements) {
   const EvalRun runs[] = {{"plain", 0, 0, 0}, {"report", 0, 0, 1}, {"provisional", 1, 0, 0}, {"all-on", 0, 2, -1}};
   int counting = 0;
