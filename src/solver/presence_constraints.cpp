@@ -159,7 +159,7 @@ int working_days(int teacher, TeacherReport* report) {
   const EngineTeacher& t = g_eng_teachers[teacher];
   if (g_eng_school.iggiorni.count == 0 || t.weekly_hours == 0) return 0;
   WeekMasks w = presence_week(t, t.clasenoc != 0);
-  const std::uint8_t* hours = rule_day_hours(true);
+  const DayMask* hours = rule_day_masks(true);
   const int days = rule_days();
   // Only the number of days worked decides whether anything counts; the
   // loads, which a count over the maximum adds up, are counted only then,
@@ -167,7 +167,7 @@ int working_days(int teacher, TeacherReport* report) {
   DayMask in_force[kDays];
   int worked_days = 0;
   for (int d = 0; d < days; ++d) {
-    in_force[d] = w.day[d] & day_hours(hours[d]);
+    in_force[d] = w.day[d] & hours[d];
     worked_days += in_force[d] != 0 ? 1 : 0;
   }
   if (report == nullptr && worked_days <= t.max_working_days && worked_days >= t.min_working_days) return 0;

@@ -899,16 +899,30 @@ TEST(EvalDeltaSum, RulesReadEachDaysHoursClippedToTheGrid) {
           const std::uint8_t* given = rule_day_hours(provisional_calendar);
           const std::uint8_t* source = provisional_calendar && provisional != 0 ? g_eng_school.provisional_hours_per_day
                                                                                  : g_eng_school.hours_per_day;
-          for (int k = 0; k < kDays; ++k)
+          const DayMask* masks = rule_day_masks(provisional_calendar);
+          for (int k = 0; k < kDays; ++k) {
             EXPECT_EQ(given[k], std::min<int>(source[k], kHoursPerDay))
                 << where << ", provisional run " << int{provisional} << ", calendar "
                 << provisional_calendar << ", day " << k << " past the grid " << d;
+            EXPECT_EQ(masks[k], day_hours(source[k]))
+                << where << ", masks, provisional run " << int{provisional} << ", calendar "
+                << provisional_calendar << ", day " << k << " past the grid " << d;
+          }
         }
       };
       expect_clipped("outside a sum");
       {
         TeacherWeekScope week(3);
         expect_clipped("inside a sum");
+      }
+      // A sum keeps the lists made for the hours before it; a day's hours
+      // written between two sums (no day of either calendar above has 1 or
+      // 2 hours) show in the second.
+      g_eng_school.hours_per_day[(d + 1) % kDays] = 2;
+      g_eng_school.provisional_hours_per_day[(d + 2) % kDays] = 1;
+      {
+        TeacherWeekScope week(4);
+        expect_clipped("inside the next sum");
       }
     }
   g_provisional_mode = 0;
