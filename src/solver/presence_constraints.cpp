@@ -290,13 +290,21 @@ std::int64_t or_check_presence_teaching() {
   return total;
 }
 
+namespace {
+// The priced counts of a teacher whose limits can count: out of line, so
+// that the usual answer below (idle limits) costs no frame of its own.
+[[gnu::noinline]] std::int64_t presence_delta_counted(int teacher) {
+  PresenceTally c = presence_counts(teacher, nullptr);
+  return or_teacher_weighted(8, teacher, c.presence) + or_teacher_weighted(9, teacher, c.teaching) +
+         or_teacher_weighted(10, teacher, c.minimum);
+}
+}  // namespace
+
 std::int64_t or_delta_presence_teaching(int teacher) {
   if (!teacher_rule_gate(teacher, 8)) return 0;
   // Idle limits count nothing: no week to gather, no prices of zero counts.
   if (presence_limits_idle(g_eng_teachers[teacher])) return 0;
-  PresenceTally c = presence_counts(teacher, nullptr);
-  return or_teacher_weighted(8, teacher, c.presence) + or_teacher_weighted(9, teacher, c.teaching) +
-         or_teacher_weighted(10, teacher, c.minimum);
+  return presence_delta_counted(teacher);
 }
 
 std::int64_t or_check_working_days() { return full_teacher_rule(11, working_days); }
