@@ -10,6 +10,7 @@
 // is 0.
 #include "solver/presence_constraints.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -171,6 +172,18 @@ int working_days(int teacher, TeacherReport* report) {
     worked_days += in_force[d] != 0 ? 1 : 0;
   }
   if (report == nullptr && worked_days <= t.max_working_days && worked_days >= t.min_working_days) return 0;
+  if (report == nullptr) {
+    // The delta's two usual answers as count_working_days gives them,
+    // without the loads' list: too few days (the days missing), or one day
+    // more than the maximum (the lightest day worked).
+    if (worked_days <= t.max_working_days) return t.min_working_days - worked_days;
+    if (worked_days - std::max<int>(t.max_working_days, 0) == 1) {
+      int lightest = kHoursPerDay;
+      for (int d = 0; d < days; ++d)
+        if (in_force[d] != 0) lightest = std::min(lightest, busy_count(in_force[d]));
+      return lightest;
+    }
+  }
   int loads[kDays] = {};
   for (int d = 0; d < days; ++d) loads[d] = busy_count(in_force[d]);
   int worked = 0;
