@@ -154,12 +154,16 @@ static_assert(bound_first_never_left_out(), "a teacher's bound order opens with 
 // keeps a copy of the bytes and the mode it was made for and is made again
 // when either differs; comparing 96 bytes costs less than 66 gate branches that the processor
 // cannot predict. Each making has its own generation, for the teachers' lists.
+// A lent span (a sweep of the pair moves) writes neither the switches nor the
+// mode: the list compared at its first sum stands for the span's later ones.
 class ActiveTeacherChecks {
  public:
-  const ActiveTeacherChecks& current() {
+  const ActiveTeacherChecks& current(std::uint64_t span) {
     static_assert(sizeof(ConstraintSwitchTable) == kConstraintCount, "one switch byte per id");
+    if (span != 0 && span == compared_in_) return *this;
     if (generation_ == 0 || mode_ != g_eval_mode || !same_bytes(switches_, ConstraintSwitchTable, sizeof switches_))
       build();
+    compared_in_ = span;
     return *this;
   }
   const std::uint8_t* ids() const { return ids_; }
@@ -197,6 +201,7 @@ class ActiveTeacherChecks {
   }
 
   std::uint32_t generation_ = 0;
+  std::uint64_t compared_in_ = 0;  // the span whose first sum compared the bytes (0: none)
   std::uint8_t mode_ = 0;
   std::uint8_t switches_[kConstraintCount] = {};
   std::uint8_t ids_[66] = {};
@@ -293,7 +298,7 @@ std::uint64_t left_out_rules(int teacher) {
 template <bool Capped>
 std::int64_t teacher_sum(int teacher, bool checked, bool without39, std::int64_t cap = 0) {
   TeacherWeekScope week(teacher);
-  const ActiveTeacherChecks& active = g_active_teacher_checks.current();
+  const ActiveTeacherChecks& active = g_active_teacher_checks.current(g_lent_rule_span);
   if constexpr (Capped) {
     // The whole list in the bound's order. Its first checks are the same for
     // every teacher, so they run before the teacher's own list is read: most

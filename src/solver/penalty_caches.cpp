@@ -200,20 +200,48 @@ std::int64_t or_teacher_penalty_of_lesson_capped(int lesson, std::int64_t cap) {
   return teacher_side_of_lesson(lesson, cap, cached_teacher_capped);
 }
 
+namespace {
+
+// open_lessons and close_lessons for the two lessons of a swap (every
+// priced exchange), with each lesson's class and teachers read once and the
+// teachers already opened told by comparing the four, where the lists'
+// loops read the records again and walked the opened list.
+struct TwoLessons {
+  int class_a, class_b;
+  int teachers[4];  // a's teacher, a's second, b's teacher, b's second (-1 none)
+};
+
+TwoLessons two_lessons(int a, int b) {
+  return {g_eng_lessons[a].class_index, g_eng_lessons[b].class_index,
+          {g_eng_lessons[a].teacher, second_of(a), g_eng_lessons[b].teacher, second_of(b)}};
+}
+
+void close_two(int a, int b, Close how) {
+  const TwoLessons two = two_lessons(a, b);
+  close_class(two.class_a, how);
+  if (two.class_b != two.class_a) close_class(two.class_b, how);
+  // A teacher shared is closed twice, to the same value.
+  for (int t : two.teachers) close_teacher(t, how);
+}
+
+}  // namespace
+
 void or_penalty_cache_open2(int a, int b) {
-  int lessons[2] = {a, b};
-  open_lessons(lessons, 2);
+  const TwoLessons two = two_lessons(a, b);
+  open_class(two.class_a);
+  if (two.class_b != two.class_a) open_class(two.class_b);
+  // Each teacher once, with its value before the move (see open_lessons): a
+  // teacher equal to an earlier one was opened (or is invalid) with it.
+  const int* t = two.teachers;
+  open_teacher(t[0]);
+  if (t[1] != t[0]) open_teacher(t[1]);
+  if (t[2] != t[0] && t[2] != t[1]) open_teacher(t[2]);
+  if (t[3] != t[0] && t[3] != t[1] && t[3] != t[2]) open_teacher(t[3]);
 }
 
-void or_penalty_cache_undo2(int a, int b) {
-  int lessons[2] = {a, b};
-  close_lessons(lessons, 2, Close::kUndo);
-}
+void or_penalty_cache_undo2(int a, int b) { close_two(a, b, Close::kUndo); }
 
-void or_penalty_cache_commit2(int a, int b) {
-  int lessons[2] = {a, b};
-  close_lessons(lessons, 2, Close::kCommit);
-}
+void or_penalty_cache_commit2(int a, int b) { close_two(a, b, Close::kCommit); }
 
 void or_penalty_cache_open4(int a, int b, int c, int d) {
   int lessons[4] = {a, b, c, d};

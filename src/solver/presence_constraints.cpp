@@ -10,6 +10,7 @@
 // is 0.
 #include "solver/presence_constraints.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -159,7 +160,7 @@ int working_days(int teacher, TeacherReport* report) {
   const EngineTeacher& t = g_eng_teachers[teacher];
   if (g_eng_school.iggiorni.count == 0 || t.weekly_hours == 0) return 0;
   WeekMasks w = presence_week(t, t.clasenoc != 0);
-  const std::uint8_t* hours = rule_day_hours(true);
+  const DayMask* hours = rule_day_masks(true);
   const int days = rule_days();
   // Only the number of days worked decides whether anything counts; the
   // loads, which a count over the maximum adds up, are counted only then,
@@ -167,10 +168,22 @@ int working_days(int teacher, TeacherReport* report) {
   DayMask in_force[kDays];
   int worked_days = 0;
   for (int d = 0; d < days; ++d) {
-    in_force[d] = w.day[d] & day_hours(hours[d]);
+    in_force[d] = w.day[d] & hours[d];
     worked_days += in_force[d] != 0 ? 1 : 0;
   }
   if (report == nullptr && worked_days <= t.max_working_days && worked_days >= t.min_working_days) return 0;
+  if (report == nullptr) {
+    // The delta's two usual answers as count_working_days gives them,
+    // without the loads' list: too few days (the days missing), or one day
+    // more than the maximum (the lightest day worked).
+    if (worked_days <= t.max_working_days) return t.min_working_days - worked_days;
+    if (worked_days - std::max<int>(t.max_working_days, 0) == 1) {
+      int lightest = kHoursPerDay;
+      for (int d = 0; d < days; ++d)
+        if (in_force[d] != 0) lightest = std::min(lightest, busy_count(in_force[d]));
+      return lightest;
+    }
+  }
   int loads[kDays] = {};
   for (int d = 0; d < days; ++d) loads[d] = busy_count(in_force[d]);
   int worked = 0;
@@ -290,13 +303,21 @@ std::int64_t or_check_presence_teaching() {
   return total;
 }
 
+namespace {
+// The priced counts of a teacher whose limits can count: out of line, so
+// that the usual answer below (idle limits) costs no frame of its own.
+[[gnu::noinline]] std::int64_t presence_delta_counted(int teacher) {
+  PresenceTally c = presence_counts(teacher, nullptr);
+  return or_teacher_weighted(8, teacher, c.presence) + or_teacher_weighted(9, teacher, c.teaching) +
+         or_teacher_weighted(10, teacher, c.minimum);
+}
+}  // namespace
+
 std::int64_t or_delta_presence_teaching(int teacher) {
   if (!teacher_rule_gate(teacher, 8)) return 0;
   // Idle limits count nothing: no week to gather, no prices of zero counts.
   if (presence_limits_idle(g_eng_teachers[teacher])) return 0;
-  PresenceTally c = presence_counts(teacher, nullptr);
-  return or_teacher_weighted(8, teacher, c.presence) + or_teacher_weighted(9, teacher, c.teaching) +
-         or_teacher_weighted(10, teacher, c.minimum);
+  return presence_delta_counted(teacher);
 }
 
 std::int64_t or_check_working_days() { return full_teacher_rule(11, working_days); }

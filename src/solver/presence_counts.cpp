@@ -49,8 +49,10 @@ PresenceTally count_presence_teaching(const WeekMasks& presence, const WeekMasks
     if (lim.presence_pairs.count > 0) ++hist_p[p];
     if (lim.teaching_pairs.count > 0) ++hist_t[n];
     t.week_teaching += n;
-    int np = daily_excess(p, lim.max_presence, lim.presence_pairs, hist_p);
-    int nt = daily_excess(n, lim.max_teaching, lim.teaching_pairs, hist_t);
+    // A day within its limit has no excess and leaves the histograms as
+    // they are: only a day past it is handed over.
+    int np = p > lim.max_presence ? daily_excess(p, lim.max_presence, lim.presence_pairs, hist_p) : 0;
+    int nt = n > lim.max_teaching ? daily_excess(n, lim.max_teaching, lim.teaching_pairs, hist_t) : 0;
     int nm = (n > 0 && n < lim.min_hours) ? lim.min_hours - n : 0;
     t.presence += np;
     t.teaching += nt;

@@ -91,8 +91,13 @@ void find_closed_lab_slots() {
 WeekBits g_lab_closed_bits;
 
 std::uint64_t hours_cut(const std::uint8_t* hours, int days) {
-  std::uint64_t cut = 0;
-  std::memcpy(&cut, hours, kDays);
+  // The seven bytes as two 4-byte words that share day 3 (a 7-byte copy is
+  // three loads of 4, 2 and 1 bytes and their shifts).
+  static_assert(kDays == 7, "two 4-byte words that share the fourth day");
+  std::uint32_t first_four = 0, last_four = 0;
+  std::memcpy(&first_four, hours, 4);
+  std::memcpy(&last_four, hours + 3, 4);
+  const std::uint64_t cut = first_four | std::uint64_t{last_four} << 24;
   return cut | static_cast<std::uint64_t>(static_cast<std::uint8_t>(days)) << 56;
 }
 
@@ -162,21 +167,38 @@ int lab_hours(int teacher, TeacherReport* report) {
     bool closed = r < noted_rooms ? (g_lab_room_closed[r][s >> 6] >> (s & 63)) & 1 : lab_closed(g_eng_rooms[r], s);
     return closed ? g_eng_rooms[r].name : nullptr;
   };
-  if (report != nullptr || !g_lab_closed_known)
-    return unusable_room_hours(teacher, report, 53, unusable, g_lab_closed_known ? g_lab_closed_days : nullptr);
-  // A delta check: only the closed slots the teacher holds (a taken slot in
-  // the class grid is one the lesson grid holds) are read.
-  const WeekBits& closed = lab_closed_bits(normal_hours(), rule_days());
-  const WeekBits taken = teacher_week_bits(teacher);
-  std::uint64_t held[2] = {closed.low & taken.low, closed.high & taken.high};
+  return unusable_room_hours(teacher, report, 53, unusable, g_lab_closed_known ? g_lab_closed_days : nullptr);
+}
+
+// The closed hours held in laboratories counted from the slots noted by
+// the last full check, for the delta check: only the closed slots the
+// teacher holds (a taken slot in the class grid is one the lesson grid
+// holds) are read. Its own function, so that the usual answer (no closed
+// slot held) costs no frame of the report's walk.
+[[gnu::noinline]] int lab_hours_held(int teacher, std::uint64_t held_low, std::uint64_t held_high) {
+  const std::uint64_t held[2] = {held_low, held_high};
+  const int noted_rooms = g_lab_rooms_noted;
   int n = 0;
   for (int half = 0; half < 2; ++half)
     for (std::uint64_t left = held[half]; left != 0; left &= left - 1) {
       int s = half * 64 + std::countr_zero(left);
       int l = teacher_lesson_at(teacher, s);
-      if (l >= 0 && unusable(g_eng_lessons[l], s) != nullptr) ++n;
+      if (l < 0) continue;
+      int r = g_eng_lessons[l].room;
+      if (r < 0 || r >= kMaxRooms || r >= g_eng_school.room_count) continue;
+      bool closed = r < noted_rooms ? (g_lab_room_closed[r][s >> 6] >> (s & 63)) & 1 : lab_closed(g_eng_rooms[r], s);
+      if (closed) ++n;
     }
   return n;
+}
+
+int lab_hours_delta(int teacher, TeacherReport* report) {
+  if (report != nullptr || !g_lab_closed_known) return lab_hours(teacher, report);
+  const WeekBits& closed = lab_closed_bits(normal_hours(), rule_days());
+  const WeekBits taken = teacher_week_bits(teacher);
+  const std::uint64_t low = closed.low & taken.low, high = closed.high & taken.high;
+  if ((low | high) == 0) return 0;
+  return lab_hours_held(teacher, low, high);
 }
 
 // ---- 55, 65: equipment changes ---------------------------------------------
@@ -562,7 +584,7 @@ std::int64_t or_check_lab_hours() {
   find_closed_lab_slots();
   return full_teacher_rule(53, lab_hours);
 }
-std::int64_t or_delta_lab_hours(int t) { return delta_teacher_rule(53, lab_hours, t); }
+std::int64_t or_delta_lab_hours(int t) { return delta_teacher_rule(53, lab_hours_delta, t); }
 std::int64_t or_check_lab_equipment() { return full_teacher_rule(55, lab_equipment); }
 std::int64_t or_delta_lab_equipment(int t) { return delta_teacher_rule(55, lab_equipment, t); }
 std::int64_t or_check_gym_equipment() { return full_teacher_rule(65, gym_equipment); }

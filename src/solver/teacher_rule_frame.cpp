@@ -47,9 +47,13 @@ bool g_week_open[2];
 WeekMasks g_week_masks;
 WeekBits g_week_bits;
 std::uint8_t g_sum_rule_hours[2][kDays];
+DayMask g_sum_rule_masks[2][kDays];
 
 // The hours of each day of one calendar, each at most 12.
 static void clamped_day_hours(bool provisional, std::uint8_t* out);
+// A sum's lists of one calendar (hours and day masks), made again only when
+// its hours differ from those they were made from.
+static void sum_day_lists(bool provisional);
 
 namespace {
 
@@ -140,8 +144,8 @@ TeacherWeekScope::TeacherWeekScope(int teacher)
     // The outermost sum makes the lists; a nested one finds them made. The
     // provisional list is read only in a provisional run (rule_day_hours),
     // whose mode no sum changes.
-    clamped_day_hours(false, g_sum_rule_hours[0]);
-    if (g_provisional_mode != 0) clamped_day_hours(true, g_sum_rule_hours[1]);
+    sum_day_lists(false);
+    if (g_provisional_mode != 0) sum_day_lists(true);
   }
   g_week_teacher = teacher;
 }
@@ -190,6 +194,39 @@ const std::uint8_t* rule_day_hours_made(bool provisional) {
   std::uint8_t* out = g_rule_hours[provisional ? 1 : 0];
   clamped_day_hours(provisional, out);
   return out;
+}
+
+namespace {
+DayMask g_rule_masks[2][kDays];
+// The seven hours each sum's lists were made from, one byte a day; the top
+// byte set stands for "not made" (seven bytes never reach it).
+static_assert(kDays == 7, "seven days in the low seven bytes");
+std::uint64_t g_sum_lists_made_from[2] = {~std::uint64_t{0}, ~std::uint64_t{0}};
+
+void day_masks_of(const std::uint8_t* hours, DayMask* out) {
+  for (int d = 0; d < kDays; ++d) out[d] = day_hours(hours[d]);
+}
+}  // namespace
+
+const DayMask* rule_day_masks_made(bool provisional) {
+  DayMask* out = g_rule_masks[provisional ? 1 : 0];
+  day_masks_of(rule_day_hours_made(provisional), out);
+  return out;
+}
+
+static void sum_day_lists(bool provisional) {
+  const int k = provisional ? 1 : 0;
+  const std::uint8_t* source =
+      provisional ? g_eng_school.provisional_hours_per_day : g_eng_school.hours_per_day;
+  // Two 4-byte words that share day 3, as clamped_day_hours reads them.
+  std::uint32_t first_four = 0, last_four = 0;
+  std::memcpy(&first_four, source, 4);
+  std::memcpy(&last_four, source + 3, 4);
+  const std::uint64_t hours = first_four | std::uint64_t{last_four} << 24;
+  if (hours == g_sum_lists_made_from[k]) return;
+  clamped_day_hours(provisional, g_sum_rule_hours[k]);
+  day_masks_of(g_sum_rule_hours[k], g_sum_rule_masks[k]);
+  g_sum_lists_made_from[k] = hours;
 }
 
 

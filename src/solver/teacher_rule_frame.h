@@ -124,6 +124,16 @@ inline const std::uint8_t* rule_day_hours(bool provisional_calendar) {
   bool provisional = provisional_calendar && g_provisional_mode != 0;
   return g_week_teacher >= 0 ? g_sum_rule_hours[provisional ? 1 : 0] : rule_day_hours_made(provisional);
 }
+// The same hours as day masks (day_hours of each day's hours), for rules
+// that cut each day of a week to its hours: inside a sum the masks kept with
+// the lists, made again only when a calendar's hours differ from those they
+// were made from.
+const DayMask* rule_day_masks_made(bool provisional);
+extern DayMask g_sum_rule_masks[2][kDays];
+inline const DayMask* rule_day_masks(bool provisional_calendar) {
+  bool provisional = provisional_calendar && g_provisional_mode != 0;
+  return g_week_teacher >= 0 ? g_sum_rule_masks[provisional ? 1 : 0] : rule_day_masks_made(provisional);
+}
 inline int rule_days() { return days_per_week(); }
 
 // Day names for report texts: short (two letters), full.

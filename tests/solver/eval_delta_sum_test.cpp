@@ -634,6 +634,49 @@ TEST(EvalDeltaSum, BoundedSumsKeepIdleRulesOnlyForTheirTeacherAndSpan) {
   reset_run_state();
 }
 
+// A span (a sweep of the pair moves) writes no switch and no mode, so the
+// sums read the active checks compared at its first sum; switches and modes
+// written between two spans (as staging, releases and the stages write them
+// between moves) show in the next span's sums, which equal the sums made
+// without a span.
+TEST(EvalDeltaSum, SwitchesWrittenBetweenSpansShowInTheNextSpan) {
+  const auto phase = g_solver.search_phase;
+  g_solver.search_phase = 2;
+  constexpr std::int64_t kNoBound = std::int64_t{1} << 60;
+  int changed = 0;
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    gaps::build_random_school(seed);
+    const int n = g_eng_school.teacher_count;
+    for (int id : gaps::kTeacherIds) {
+      std::vector<std::int64_t> before(n), in_span(n);
+      for (int t = 0; t < n; ++t) before[t] = or_teacher_penalty_checked(t);
+      {
+        const TeacherRuleSpanScope lent(or_new_rule_span());
+        for (int t = 0; t < n; ++t)
+          EXPECT_EQ(or_teacher_penalty_checked_capped(t, kNoBound), before[t]) << "seed " << seed << " id " << id;
+      }
+      // Every third id, the graded mode comes with the switch.
+      const std::uint8_t was = ConstraintSwitchTable[id].off;
+      ConstraintSwitchTable[id].off = was != 0 ? 0 : 1;
+      if (id % 3 == 0) g_eval_mode = 1;
+      {
+        const TeacherRuleSpanScope lent(or_new_rule_span());
+        for (int t = 0; t < n; ++t) in_span[t] = or_teacher_penalty_checked_capped(t, kNoBound);
+      }
+      for (int t = 0; t < n; ++t) {
+        const std::int64_t after = or_teacher_penalty_checked(t);
+        EXPECT_EQ(in_span[t], after) << "seed " << seed << " id " << id << " teacher " << t;
+        changed += after != before[t] ? 1 : 0;
+      }
+      ConstraintSwitchTable[id].off = was;
+      g_eval_mode = 0;
+    }
+  }
+  EXPECT_GT(changed, 20);
+  g_solver.search_phase = phase;
+  reset_run_state();
+}
+
 TEST(EvalDeltaSum, RuleFamiliesOnRandomPlacements) {
   const EvalRun runs[] = {{"plain", 0, 0, 0}, {"report", 0, 0, 1}, {"provisional", 1, 0, 0}, {"all-on", 0, 2, -1}};
   int counting = 0;
@@ -856,16 +899,30 @@ TEST(EvalDeltaSum, RulesReadEachDaysHoursClippedToTheGrid) {
           const std::uint8_t* given = rule_day_hours(provisional_calendar);
           const std::uint8_t* source = provisional_calendar && provisional != 0 ? g_eng_school.provisional_hours_per_day
                                                                                  : g_eng_school.hours_per_day;
-          for (int k = 0; k < kDays; ++k)
+          const DayMask* masks = rule_day_masks(provisional_calendar);
+          for (int k = 0; k < kDays; ++k) {
             EXPECT_EQ(given[k], std::min<int>(source[k], kHoursPerDay))
                 << where << ", provisional run " << int{provisional} << ", calendar "
                 << provisional_calendar << ", day " << k << " past the grid " << d;
+            EXPECT_EQ(masks[k], day_hours(source[k]))
+                << where << ", masks, provisional run " << int{provisional} << ", calendar "
+                << provisional_calendar << ", day " << k << " past the grid " << d;
+          }
         }
       };
       expect_clipped("outside a sum");
       {
         TeacherWeekScope week(3);
         expect_clipped("inside a sum");
+      }
+      // A sum keeps the lists made for the hours before it; a day's hours
+      // written between two sums (no day of either calendar above has 1 or
+      // 2 hours) show in the second.
+      g_eng_school.hours_per_day[(d + 1) % kDays] = 2;
+      g_eng_school.provisional_hours_per_day[(d + 2) % kDays] = 1;
+      {
+        TeacherWeekScope week(4);
+        expect_clipped("inside the next sum");
       }
     }
   g_provisional_mode = 0;
