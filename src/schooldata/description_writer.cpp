@@ -26,6 +26,7 @@
 #include "schooldata/description_reader.h"
 #include "schooldata/description_reader_parts.h"
 #include "schooldata/description_writer_parts.h"
+#include "schooldata/model_utilities.h"
 #include "schooldata/school_file_lines.h"
 #include "schooldata/school_files.h"
 #include "schooldata/status_info.h"
@@ -356,6 +357,12 @@ void og_description_text_written(const std::string& path, int mode, bool written
   if (mode != 0) return;
   og_snapshot_all();
   g_description_pair_stamp = og_pair_stamp();
+  // A join the engine refuses can come about on pages that cannot refuse
+  // the change (hours typed in bulk, a post deleted, an import): the school
+  // is saved as the officer made it, and he learns now, not when a
+  // computation is refused, which post and class to mend.
+  for (const OgJoinConflict& conflict : og_joined_hours_conflicts())
+    ui_message_box(og_joined_hours_conflict_text(conflict, false).c_str());
 }
 
 int og_write_assignments_file_to(const std::string& path, int mode) {

@@ -15,6 +15,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "schooldata/ui_school_model.h"
 #include "shell/ml_text.h"
@@ -82,6 +84,39 @@ int og_own_post_in_joined_class(const UiTeacher& teacher, int subject, int joine
 // Worked out hour by hour as the engine does, so a join that takes only
 // hours without that partner is no conflict.
 int og_joined_hours_partner_conflict(int teacher, int post_index, int joined_class);
+// Every post of the school whose own join the engine would refuse so, in
+// teacher and post order: the pages that change posts, partners or hours
+// after a join was made ask it before and after a change.
+struct OgJoinConflict {
+  int teacher = -1;
+  int post = -1;
+  int class_index = -1;
+  int subject = -1;
+  int joined = -1;
+  int shared = -1;  // the teacher who would be in two places
+  bool operator==(const OgJoinConflict& o) const {
+    return teacher == o.teacher && class_index == o.class_index && subject == o.subject && joined == o.joined &&
+           shared == o.shared;
+  }
+};
+std::vector<OgJoinConflict> og_joined_hours_conflicts();
+// The message naming the post, its class, the joined class and the teacher,
+// in the user's language; `refused` says the change was not made, else that
+// the school was saved with it and will not compute.
+std::string og_joined_hours_conflict_text(const OgJoinConflict& conflict, bool refused);
+// Taken before a change of posts on a page: the teachers' posts as they
+// stand and the refused joins among them. Undo() after the change tells of
+// a refused join the change brought (one that stood before is no news),
+// puts the posts back and returns true; false leaves the change in place.
+class OgJoinedHoursGuard {
+ public:
+  OgJoinedHoursGuard();
+  bool Undo();
+
+ private:
+  std::vector<UiTeacher> m_teachers;
+  std::vector<OgJoinConflict> m_before;
+};
 
 // Calendar and state.
 inline constexpr std::size_t kWeekMaskTextSize = 400;  // 7 days x 6 runs of "xx:nn-nn" and a blank

@@ -465,7 +465,8 @@ void Clacoco::ShowHour(int row, int column) {
     return;
   }
   if (m_joining) {
-    CompleteJoin(r, column);
+    ClassHourRow picked = r;
+    KeepJoinsComputable([&] { CompleteJoin(picked, column); });
     return;
   }
   m_new_hour = false;
@@ -578,6 +579,23 @@ void Clacoco::CompleteJoin(const ClassHourRow& picked, int column) {
   m_hour = target;
   FillChoosers();
   AfterChange(picked.teacher);
+}
+
+// The engine holds a joined post's hours with hours of its subject in the
+// joined class, and refuses the school when one teacher would then be in
+// both: an hour moved onto a lab or conversation part here can do that to a
+// join made earlier on the post constraints page. Such a change goes back,
+// as a move that cannot be made does, and the officer is told which post.
+void Clacoco::KeepJoinsComputable(const std::function<void()>& change) {
+  OgJoinedHoursGuard guard;
+  const ClassHour hour = m_hour;
+  change();
+  if (!guard.Undo()) return;
+  m_hour = hour;
+  m_new_hour = false;
+  FillChoosers();
+  BuildRows();
+  EnableForColumn(-1);
 }
 
 // The rows are built again; the highlight moves to the first row the
@@ -936,15 +954,15 @@ bool Clacoco::OnCommand(WParam w, LParam l) {
         return true;
       }
       case kTeacherId:
-        OnFrontalTeacher();
+        KeepJoinsComputable([&] { OnFrontalTeacher(); });
         return true;
       case kSubjectId:
-        OnFrontalSubject();
+        KeepJoinsComputable([&] { OnFrontalSubject(); });
         return true;
       case kSecondId:
       case kConversationId:
       case kLabId:
-        SetCoTeaching(id);
+        KeepJoinsComputable([&] { SetCoTeaching(id); });
         return true;
       case kSubgroupId:
         OnSubgroup();
@@ -969,28 +987,28 @@ bool Clacoco::OnCommand(WParam w, LParam l) {
       StartNewHour();
       return true;
     case kDeleteId:
-      DeleteHour();
+      KeepJoinsComputable([&] { DeleteHour(); });
       return true;
     case kAnotherId:
-      AnotherHour();
+      KeepJoinsComputable([&] { AnotherHour(); });
       return true;
     case kSeparateId:
-      SeparateHours();
+      KeepJoinsComputable([&] { SeparateHours(); });
       return true;
     case kRenameId:
       RenameTeacher();
       return true;
     case kNewTeacherId:
-      NewTeacher(m_teacher);
+      KeepJoinsComputable([&] { NewTeacher(m_teacher); });
       return true;
     case kNewSecondId:
-      NewTeacher(m_second);
+      KeepJoinsComputable([&] { NewTeacher(m_second); });
       return true;
     case kNewSubjectId:
-      NewSubject(false);
+      KeepJoinsComputable([&] { NewSubject(false); });
       return true;
     case kNewConversationId:
-      NewSubject(true);
+      KeepJoinsComputable([&] { NewSubject(true); });
       return true;
     case kNewLabId:
       NewLab();

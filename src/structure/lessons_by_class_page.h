@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "platform/ui.h"
@@ -107,6 +108,9 @@ class Clacoco : public CDictionaryPage {
   void StartNewHour();
   void StartJoin();
   void CompleteJoin(const ClassHourRow& picked, int column);
+  // Makes a change of hours, and undoes it when it would have a post's
+  // joined class meet its teacher's own lab or conversation hours.
+  void KeepJoinsComputable(const std::function<void()>& change);
   void Abandon();
   int ChosenTeacher(const kt::ui::ComboBox& chooser) const;
   int ChosenSubject(const kt::ui::ComboBox& chooser) const;

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "schooldata/ui_school_model.h"
 #include "shell/color_button.h"
@@ -139,6 +140,10 @@ class Cprocat : public CResizableDialog {
   bool OnConversationLeft();
   int AddEquipmentKind(char (*kinds)[kUiNameSize]);
   void PostChanged();
+  // Makes a change of the current teacher's posts, and undoes it when it
+  // would have a post's joined class meet a teacher's own lab or
+  // conversation hours there.
+  void KeepJoinsComputable(const std::function<void()>& change);
   void EnableEditor(bool enable);
   bool EditablePost();
 

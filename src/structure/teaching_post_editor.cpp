@@ -18,6 +18,7 @@
 #include "platform/cp1252.h"
 #include "remote/guide_windows.h"
 #include "schooldata/model_lookups.h"
+#include "schooldata/model_utilities.h"
 #include "shell/frame.h"
 #include "shell/list_utilities.h"
 #include "shell/message_box.h"
@@ -198,6 +199,17 @@ void Cprocat::ShowPost() {
 void Cprocat::PostChanged() {
   FillAssignmentList();
   ShowPost();
+}
+
+// The engine holds a joined post's hours with hours of its subject in the
+// joined class, and refuses the school when one teacher would then be in
+// both: a partner, lab, conversation subject or hours chosen here can do
+// that to a join made earlier on the post constraints page. Such a choice
+// goes back, as a refused choice does on that page, naming the post.
+void Cprocat::KeepJoinsComputable(const std::function<void()>& change) {
+  OgJoinedHoursGuard guard;
+  change();
+  if (guard.Undo()) PostChanged();
 }
 
 void Cprocat::OnClassChosen() {

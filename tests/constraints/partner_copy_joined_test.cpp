@@ -15,7 +15,11 @@ using kt_constraints_test::PostConstraintsPage;
 using V = Cvicat;
 
 TEST_F(PostConstraintsPage, AJoinedClassIsCheckedByTheOwnerNotByThePartnersCopy) {
-  add_post(1, science_, 1, 2);     // BIANCHI: SCIENZE in 2A
+  add_post(1, science_, 1, 1);     // BIANCHI: SCIENZE in 2A
+  // BIANCHI holds the lab part of ROSSI's second hour only, so the join
+  // takes BIANCHI's one hour of 2A with ROSSI's first: one teacher in one
+  // place, a school the engine computes (and whose save says nothing).
+  Post(0, 2).partner_part.hours = 1;
   Post(0, 2).own.joined_class = 1;                                 // ROSSI's SCIENZE 1A joined to 2A
   og_snapshot_all();
   Open();
