@@ -143,9 +143,18 @@ void put_entry(SlotLessonList& list, std::uint32_t i, int lesson) {
 // (both lessons, i within the count): put_entry's writes without its tests,
 // for the sole entries of a swap, whose callers settle the backup's log and
 // its owed copy themselves.
-[[gnu::always_inline]] inline void swap_entry(int slot, std::uint32_t i, int was, int now) {
+// `undoing`: the write takes back the list's last write, a swap's of the
+// same entry, so the entry holds again what it held before that write. If
+// the clash counts were not brought in step since, the log's last note is
+// that write's: the counts' copy of the entry was left as it is again, and
+// the note is dropped rather than joined by another. Nearly every swap the
+// priced exchange tests is taken back so; the counts then find nothing to
+// compare at their next use.
+[[gnu::always_inline]] inline void swap_entry(int slot, std::uint32_t i, int was, int now, bool undoing = false) {
   g_slot_list_stamp[slot] = ++g_lists_written;
-  g_list_writes[slot].since_counted.add(i);
+  WriteLog& counted = g_list_writes[slot].since_counted;
+  if (undoing && counted.n != 0 && !counted.any() && counted.entry[counted.n - 1] == i) --counted.n;
+  else counted.add(i);
   --g_times_listed[was];
   g_slot_lessons[slot].lesson[i] = now;
   ++g_times_listed[now];
@@ -360,8 +369,9 @@ bool unwrite_pair(int a, int b, int slot_a, int slot_b) {
       g_slot_list_stamp[slot_b] != w.stamp_b)
     return false;
   // The owed backups are what the two writes bring back: still owed after.
-  swap_entry(slot_a, w.at_a, b, a);
-  swap_entry(slot_b, w.at_b, a, b);
+  // The stamps say no list write came between: the two take back the swap's.
+  swap_entry(slot_a, w.at_a, b, a, true);
+  swap_entry(slot_b, w.at_b, a, b, true);
   g_list_writes[slot_a].since_backup.n = 0;
   g_list_writes[slot_b].since_backup.n = 0;
   return true;

@@ -341,6 +341,38 @@ TEST_F(PlacedSchool, UndoneSwapGivesBackBothListsAfterAnyWritesBetween) {
   or_rebuild_teacher_grids();
 }
 
+// A swap the clash test let through, then taken back as the priced exchange
+// takes back a refused one, leaves the clash counts in step with both lists,
+// whether a clash test read them between the two (the undo's write must be
+// noted then) or not (the swap's note and the undo's cancel out): the next
+// test of the same swap reads the counts of both slots.
+TEST_F(PlacedSchool, ClashCountsFollowSwapsTakenBackWithOrWithoutAReadBetween) {
+  or_rebuild_class_grids();
+  or_rebuild_teacher_grids();
+  or_set_clash_cross_check(true);
+  EngineRandom random(43);
+  int n = g_eng_school.lesson_count, undone[2] = {0, 0};
+  for (int round = 0; round < 4000; ++round) {
+    int a = random.below(n), b = random.below(n);
+    if (lesson_place(a) == lesson_place(b) || or_swap_clashes(a, b)) continue;
+    or_swap_tested_lessons(a, b);
+    bool read_between = round % 2 == 0;
+    if (read_between) or_swap_clashes(b, a);
+    or_undo_swap_lessons(a, b);
+    ++undone[read_between];
+    EXPECT_FALSE(or_swap_clashes(a, b)) << "round " << round;
+    if (round % 5 == 0) or_swap_tested_lessons(a, b);  // kept now and then
+  }
+  ClashCrossCheck seen = or_clash_cross_check();
+  or_set_clash_cross_check(false);
+  EXPECT_GT(undone[0], 100);
+  EXPECT_GT(undone[1], 100);
+  EXPECT_GT(seen.walks, 1000u);
+  EXPECT_EQ(seen.mismatches, 0u);
+  or_rebuild_class_grids();
+  or_rebuild_teacher_grids();
+}
+
 // Every cell of the class and teacher grids, in one row.
 std::vector<std::uint16_t> grid_cells() {
   std::vector<std::uint16_t> cells;
