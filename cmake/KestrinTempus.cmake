@@ -44,6 +44,51 @@ endfunction()
 # links the solver, the report writers and the engine core below it, and the
 # start-up unit that fills the interpreter's step table and the core's
 # services table with the real functions (so a missing one fails the link).
+#
+# kt_link_engine(TARGET OPTIMISED): the same, with the copies compiled for
+# link-time optimisation when the tree has them (KT_LTO in CMakeLists.txt);
+# only the engine program and the search-rate bench link so.
 function(kt_link_engine target)
-  target_link_libraries(${target} PRIVATE kt_engine_startup kt_command)
+  if(ARGV1 STREQUAL "OPTIMISED" AND KT_LTO_COPIES)
+    target_link_libraries(${target} PRIVATE kt_engine_startup kt_command_lto)
+    set_target_properties(${target} PROPERTIES JOB_POOL_LINK kt_lto_link)
+    # The link generates the code, so it is given what shapes the code:
+    # the processor, multiply-adds never fused, the profile's use.
+    target_link_options(${target} PRIVATE -flto=auto)
+    if(KT_NATIVE)
+      target_link_options(${target} PRIVATE -march=native -ffp-contract=off)
+    endif()
+    if(KT_PROFILE_USE)
+      target_link_options(${target} PRIVATE -fprofile-use=${KT_PROFILE_USE} -fprofile-partial-training
+                          -Wno-missing-profile -Wno-coverage-mismatch)
+    endif()
+  else()
+    target_link_libraries(${target} PRIVATE kt_engine_startup kt_command)
+  endif()
+endfunction()
+
+# kt_lto_copy(NAME [DEPS ...]): kt_NAME_lto, the sources of kt_NAME compiled
+# with its options into gcc's intermediate code only (-flto, no machine
+# code: the link generates it). Each copied object reads the profile counts
+# of the ordinary object it copies (-dumpbase names the counts file), so the
+# copies are compiled after the same profile as the libraries the tests run.
+# Called from the top folder, so the per-file options set here touch only
+# the copies.
+function(kt_lto_copy name)
+  cmake_parse_arguments(KT "" "" "DEPS" ${ARGN})
+  set(lib kt_${name})
+  get_target_property(sources ${lib} SOURCES)
+  get_target_property(source_dir ${lib} SOURCE_DIR)
+  get_target_property(binary_dir ${lib} BINARY_DIR)
+  file(RELATIVE_PATH object_dir ${PROJECT_BINARY_DIR} ${binary_dir}/CMakeFiles/${lib}.dir)
+  add_library(${lib}_lto STATIC ${sources})
+  target_include_directories(${lib}_lto PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_compile_options(${lib}_lto PRIVATE $<TARGET_PROPERTY:${lib},COMPILE_OPTIONS> -flto -fno-fat-lto-objects)
+  target_link_libraries(${lib}_lto PUBLIC ${KT_DEPS})
+  if(KT_PROFILE_USE)
+    foreach(source ${sources})
+      file(RELATIVE_PATH relative ${source_dir} ${source})
+      set_source_files_properties(${source} PROPERTIES COMPILE_OPTIONS "-dumpbase;${object_dir}/${relative}")
+    endforeach()
+  endif()
 endfunction()
