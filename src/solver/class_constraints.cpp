@@ -313,13 +313,24 @@ bool partner_matches_kept() { return (g_building_mode_flags & 3) == 0; }
   return work_out_matched_partners(l, slot, current);
 }
 
+// What every kept answer of a class check is compared with, read once by
+// the check for all its lessons (no ask writes them): the watched fields'
+// count, the full checks' count, and whether the clash cross-check is on
+// (an out-of-line call).
+struct KeptAgainst {
+  std::uint64_t fields_at;
+  std::uint64_t full_check;
+  bool checked;
+};
+KeptAgainst kept_against() { return {g_lesson_field_writes, g_joint_full_checks, or_clash_cross_check_on()}; }
+
 // Most asks find the kept answer standing: that test is inlined where the
 // matches are read, and the rest is a call of its own.
-[[gnu::always_inline]] inline std::uint16_t matched_partners(int l, int slot) {
+[[gnu::always_inline]] inline std::uint16_t matched_partners(int l, int slot, const KeptAgainst& now) {
   const PartnerMatches& kept = g_partner_matches[l];
   bool current = kept.slot == slot && kept.list_stamp == g_slot_list_stamp[slot] &&
-                 kept.fields_at == g_lesson_field_writes && kept.full_check == g_joint_full_checks;
-  if (current && !or_clash_cross_check_on()) [[likely]]
+                 kept.fields_at == now.fields_at && kept.full_check == now.full_check;
+  if (current && !now.checked) [[likely]]
     return kept.matched;
   return recheck_matched_partners(l, slot, current);
 }
@@ -335,11 +346,11 @@ bool partners_count(const EngineLesson& x) {
 // partners_apart() by the kept matches (by class, without buildings that
 // keep lessons apart, no report). Nearly every partner has its match: only
 // those without one are read.
-[[gnu::always_inline]] inline int kept_partners_apart(int l, int slot) {
+[[gnu::always_inline]] inline int kept_partners_apart(int l, int slot, const KeptAgainst& now) {
   const EngineLesson& x = g_eng_lessons[l];
   if (!partners_count(x)) return 0;
   int n = 0;
-  unsigned apart = ~unsigned{matched_partners(l, slot)} & ((1u << joint_partners(l)) - 1u);
+  unsigned apart = ~unsigned{matched_partners(l, slot, now)} & ((1u << joint_partners(l)) - 1u);
   for (; apart != 0; apart &= apart - 1) {
     int partner = x.joint_lessons[std::countr_zero(apart)];
     if (partner < 0 || partner >= kMaxLessons) continue;
@@ -351,7 +362,8 @@ bool partners_count(const EngineLesson& x) {
 // The partners of lesson l, held by its class grid in slot, that have no
 // match there.
 int partners_apart(int l, int slot, ClassReport* report) {
-  if (report == nullptr && by_class_mode() && partner_matches_kept()) return kept_partners_apart(l, slot);
+  if (report == nullptr && by_class_mode() && partner_matches_kept())
+    return kept_partners_apart(l, slot, kept_against());
   const EngineLesson& x = g_eng_lessons[l];
   if (!partners_count(x)) return 0;
   int n = 0;
@@ -391,12 +403,13 @@ int joint_lessons_in_grid(int c, ClassReport* report) {
 int joint_lessons_listed(int c) {
   int n = 0;
   const bool kept = by_class_mode() && partner_matches_kept();
+  const KeptAgainst now = kept_against();
   for (int l : g_class_joint_lessons[c]) {
     if (!lesson_placed(l)) continue;
     int d = g_eng_lessons[l].day, h = g_eng_lessons[l].hour;
     if (d >= days_per_week() || h >= hours_of_day(d) || lesson_in(c, d, h) != l) continue;
     const int slot = d * kHoursPerDay + h;
-    n += kept ? kept_partners_apart(l, slot) : partners_apart(l, slot, nullptr);
+    n += kept ? kept_partners_apart(l, slot, now) : partners_apart(l, slot, nullptr);
   }
   return n;
 }
