@@ -279,21 +279,28 @@ WeekBits hours_after(int hour) {
 // `late` is set, its late entries among the lessons in calendar time, in one
 // walk over the class's lessons, each lesson's place read once for both.
 // Whether a lesson in a valid place can count is a property of its slot:
-// outside the calendar, or in it with an entry after the first hour holding
-// a pseudo-hour while one is left to take. Those slots are one bit each, so
-// most lessons are passed over after a look at their slot's bit; the others
-// (and any lesson in a place past its day's hours) take the tests below.
+// outside the calendar, or in it with an entry after the first hour that
+// still holds a pseudo-hour on some day (a lesson entering no later finds
+// none before its entry). Those slots are one bit each, made again after
+// each pseudo-hour taken, so most lessons are passed over after a look at
+// their slot's bit; the others (and any lesson in a place past its day's
+// hours) take the tests below.
 int outside_and_late_entries(int c, const CalendarDays& g, int pseudo, const std::uint8_t* hours, bool late) {
   const EngineClass& k = g_eng_classes[c];
   LateEntryHours e;
   if (late) e = late_entry_hours(c, g, hours, true);
   const int first_hour = k.class_digits[0], first_pseudo = e.first_pseudo;
   const WeekBits outside = slots_with_byte(k.special_calendar, 0);
-  WeekBits in_calendar = slots_with_byte(k.special_calendar, 1);
-  const WeekBits after = hours_after(first_hour + first_pseudo);
-  in_calendar = WeekBits{in_calendar.low & after.low, in_calendar.high & after.high};
-  std::uint64_t look[2] = {outside.low, outside.high};
-  if (e.left > 0) look[0] |= in_calendar.low, look[1] |= in_calendar.high;
+  const WeekBits in_calendar = slots_with_byte(k.special_calendar, 1);
+  std::uint64_t look[2];
+  // first_left: the first hour still holding a pseudo-hour, kHoursPerDay
+  // when none is left.
+  auto look_after = [&](int first_left) {
+    const WeekBits after = hours_after(first_hour + first_left);
+    look[0] = outside.low | (in_calendar.low & after.low);
+    look[1] = outside.high | (in_calendar.high & after.high);
+  };
+  look_after(e.left > 0 ? first_pseudo : kHoursPerDay);
   int v = 0;
   const int count = lesson_walk_count(k);
   for (int i = 0; i < count; ++i) {
@@ -317,9 +324,11 @@ int outside_and_late_entries(int c, const CalendarDays& g, int pseudo, const std
       continue;
     }
     const int entry = static_cast<int>(hour) - first_hour;
-    if (calendar == 1 && entry > first_pseudo && e.left > 0) {
-      v += take_late_entry(e, x, entry, static_cast<int>(s), pseudo);
-      if (e.left == 0) look[0] = outside.low, look[1] = outside.high;
+    if (calendar == 1 && entry > first_pseudo && e.left > 0 && take_late_entry(e, x, entry, static_cast<int>(s), pseudo)) {
+      ++v;
+      DayMask left = 0;
+      for (const DayMask hours_left : e.pseudo_hours) left |= hours_left;
+      look_after(left != 0 ? std::countr_zero(static_cast<unsigned>(left)) : kHoursPerDay);
     }
   }
   return v;
