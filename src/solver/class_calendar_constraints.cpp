@@ -157,12 +157,11 @@ struct LateEntryHours {
   int first_pseudo = 0;  // the first hour that holds one on some day
 };
 
-// calendar_only: the class has a calendar of its own slots, and only the
-// pseudo-hours in calendar time can be taken.
-LateEntryHours late_entry_hours(int c, const CalendarDays& g, const std::uint8_t* hours, bool calendar_only) {
+// calendar: for a class with a calendar of its own slots, the hours of each
+// day in calendar time (only the pseudo-hours there can be taken), else null.
+LateEntryHours late_entry_hours(const CalendarDays& g, const std::uint8_t* hours, const WeekMasks* calendar) {
   LateEntryHours e;
   DayMask real_hours[kDays] = {};
-  const std::uint8_t* calendar = calendar_only ? g_eng_classes[c].special_calendar : nullptr;
   // The hours that hold a pseudo-hour on some day: a lesson none of whose
   // hours before its entry is among them has nothing to take. A pseudo-hour
   // taken later stays in, which only sends a lesson to the day search for
@@ -172,11 +171,7 @@ LateEntryHours late_entry_hours(int c, const CalendarDays& g, const std::uint8_t
     const DayMask day = day_hours(hours[d]);
     real_hours[d] = g.real[d] & day;
     DayMask pseudo_hours = g.pseudo[d] & day;
-    if (calendar != nullptr)
-      for (unsigned left = pseudo_hours; left != 0; left &= left - 1) {
-        int h = std::countr_zero(left);
-        if (calendar[d * kHoursPerDay + h] != 1) pseudo_hours &= static_cast<DayMask>(~(1u << h));
-      }
+    if (calendar != nullptr) pseudo_hours &= calendar->day[d];
     e.pseudo_hours[d] = pseudo_hours;
     e.left += busy_count(pseudo_hours);
     any_day |= pseudo_hours;
@@ -222,7 +217,7 @@ int lesson_walk_count(const EngineClass& k) {
 }
 
 int late_entries(int c, const CalendarDays& g, int pseudo, const std::uint8_t* hours) {
-  LateEntryHours e = late_entry_hours(c, g, hours, false);
+  LateEntryHours e = late_entry_hours(g, hours, nullptr);
   const EngineClass& k = g_eng_classes[c];
   const int first_hour = k.class_digits[0], first_pseudo = e.first_pseudo;
   int v = 0;
@@ -287,11 +282,14 @@ WeekBits hours_after(int hour) {
 // hours) take the tests below.
 int outside_and_late_entries(int c, const CalendarDays& g, int pseudo, const std::uint8_t* hours, bool late) {
   const EngineClass& k = g_eng_classes[c];
-  LateEntryHours e;
-  if (late) e = late_entry_hours(c, g, hours, true);
-  const int first_hour = k.class_digits[0], first_pseudo = e.first_pseudo;
   const WeekBits outside = slots_with_byte(k.special_calendar, 0);
   const WeekBits in_calendar = slots_with_byte(k.special_calendar, 1);
+  LateEntryHours e;
+  if (late) {
+    const WeekMasks calendar = masks_from_bits(in_calendar);
+    e = late_entry_hours(g, hours, &calendar);
+  }
+  const int first_hour = k.class_digits[0], first_pseudo = e.first_pseudo;
   std::uint64_t look[2];
   // first_left: the first hour still holding a pseudo-hour, kHoursPerDay
   // when none is left.
