@@ -322,7 +322,8 @@ int outside_and_late_entries(int c, const CalendarDays& g, int pseudo, const std
       continue;
     }
     const int entry = static_cast<int>(hour) - first_hour;
-    if (calendar == 1 && entry > first_pseudo && e.left > 0 && take_late_entry(e, x, entry, static_cast<int>(s), pseudo)) {
+    if (calendar == 1 && entry > first_pseudo && e.left > 0 &&
+        take_late_entry(e, x, entry, static_cast<int>(s), pseudo)) {
       ++v;
       DayMask left = 0;
       for (const DayMask hours_left : e.pseudo_hours) left |= hours_left;
