@@ -19,6 +19,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/status_block.h"
 #include "solver/constraint_parameters.h"
 #include "solver/evaluator_access.h"
@@ -153,12 +157,11 @@ struct LateEntryHours {
   int first_pseudo = 0;  // the first hour that holds one on some day
 };
 
-// calendar_only: the class has a calendar of its own slots, and only the
-// pseudo-hours in calendar time can be taken.
-LateEntryHours late_entry_hours(int c, const CalendarDays& g, const std::uint8_t* hours, bool calendar_only) {
+// calendar: for a class with a calendar of its own slots, the hours of each
+// day in calendar time (only the pseudo-hours there can be taken), else null.
+LateEntryHours late_entry_hours(const CalendarDays& g, const std::uint8_t* hours, const WeekMasks* calendar) {
   LateEntryHours e;
   DayMask real_hours[kDays] = {};
-  const std::uint8_t* calendar = calendar_only ? g_eng_classes[c].special_calendar : nullptr;
   // The hours that hold a pseudo-hour on some day: a lesson none of whose
   // hours before its entry is among them has nothing to take. A pseudo-hour
   // taken later stays in, which only sends a lesson to the day search for
@@ -168,11 +171,7 @@ LateEntryHours late_entry_hours(int c, const CalendarDays& g, const std::uint8_t
     const DayMask day = day_hours(hours[d]);
     real_hours[d] = g.real[d] & day;
     DayMask pseudo_hours = g.pseudo[d] & day;
-    if (calendar != nullptr)
-      for (unsigned left = pseudo_hours; left != 0; left &= left - 1) {
-        int h = std::countr_zero(left);
-        if (calendar[d * kHoursPerDay + h] != 1) pseudo_hours &= static_cast<DayMask>(~(1u << h));
-      }
+    if (calendar != nullptr) pseudo_hours &= calendar->day[d];
     e.pseudo_hours[d] = pseudo_hours;
     e.left += busy_count(pseudo_hours);
     any_day |= pseudo_hours;
@@ -218,7 +217,7 @@ int lesson_walk_count(const EngineClass& k) {
 }
 
 int late_entries(int c, const CalendarDays& g, int pseudo, const std::uint8_t* hours) {
-  LateEntryHours e = late_entry_hours(c, g, hours, false);
+  LateEntryHours e = late_entry_hours(g, hours, nullptr);
   const EngineClass& k = g_eng_classes[c];
   const int first_hour = k.class_digits[0], first_pseudo = e.first_pseudo;
   int v = 0;
@@ -237,24 +236,83 @@ int late_entries(int c, const CalendarDays& g, int pseudo, const std::uint8_t* h
   return v;
 }
 
+// The slots whose byte in an 84-byte table holds value, one bit a slot:
+// sixteen slots compared at a time with SSE2 (the last four one by one),
+// elsewhere slot by slot.
+WeekBits slots_with_byte(const std::uint8_t* table, std::uint8_t value) {
+  static_assert(kWeekSlots == 84, "the week is 7 days of 12 hours");
+  std::uint64_t same[2] = {0, 0};
+  int s = 0;
+#if defined(__SSE2__)
+  const __m128i wanted = _mm_set1_epi8(static_cast<char>(value));
+  for (; s < 80; s += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(table + s));
+    const std::uint64_t equal = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)));
+    same[s >> 6] |= equal << (s & 63);
+  }
+#endif
+  for (; s < kWeekSlots; ++s)
+    if (table[s] == value) same[s >> 6] |= std::uint64_t{1} << (s & 63);
+  return WeekBits{same[0], same[1]};
+}
+
+// The slots of every day whose hour is after `hour` (none when it is the
+// day's last or later).
+WeekBits hours_after(int hour) {
+  const std::uint64_t day = hour < 0                   ? 0xFFFu
+                            : hour >= kHoursPerDay - 1 ? 0u
+                                                       : 0xFFFu & ~((std::uint64_t{2} << hour) - 1u);
+  // Days 0-4 and the first four hours of day 5 in the low word, the rest in
+  // the high one; the days' hours never overlap, so the product adds none.
+  constexpr std::uint64_t kLowDays = 1u + (std::uint64_t{1} << 12) + (std::uint64_t{1} << 24) +
+                                     (std::uint64_t{1} << 36) + (std::uint64_t{1} << 48) + (std::uint64_t{1} << 60);
+  return WeekBits{day * kLowDays, (day >> 4) | (day << 8)};
+}
+
 // A class with a calendar of its own slots: its lessons outside the
 // calendar (but those of calendar teachers and graded stand-ins), and, when
 // `late` is set, its late entries among the lessons in calendar time, in one
 // walk over the class's lessons, each lesson's place read once for both.
+// Whether a lesson in a valid place can count is a property of its slot:
+// outside the calendar, or in it with an entry after the first hour that
+// still holds a pseudo-hour on some day (a lesson entering no later finds
+// none before its entry). Those slots are one bit each, made again after
+// each pseudo-hour taken, so most lessons are passed over after a look at
+// their slot's bit; the others (and any lesson in a place past its day's
+// hours) take the tests below.
 int outside_and_late_entries(int c, const CalendarDays& g, int pseudo, const std::uint8_t* hours, bool late) {
   const EngineClass& k = g_eng_classes[c];
+  const WeekBits outside = slots_with_byte(k.special_calendar, 0);
+  const WeekBits in_calendar = slots_with_byte(k.special_calendar, 1);
   LateEntryHours e;
-  if (late) e = late_entry_hours(c, g, hours, true);
+  if (late) {
+    const WeekMasks calendar = masks_from_bits(in_calendar);
+    e = late_entry_hours(g, hours, &calendar);
+  }
   const int first_hour = k.class_digits[0], first_pseudo = e.first_pseudo;
+  std::uint64_t look[2];
+  // first_left: the first hour still holding a pseudo-hour, kHoursPerDay
+  // when none is left.
+  auto look_after = [&](int first_left) {
+    const WeekBits after = hours_after(first_hour + first_left);
+    look[0] = outside.low | (in_calendar.low & after.low);
+    look[1] = outside.high | (in_calendar.high & after.high);
+  };
+  look_after(e.left > 0 ? first_pseudo : kHoursPerDay);
   int v = 0;
   const int count = lesson_walk_count(k);
   for (int i = 0; i < count; ++i) {
     int l = k.lesson_indexes[i];
     if (l < 0 || l >= kMaxLessons) continue;
     const EngineLesson& x = g_eng_lessons[l];
-    if (x.day == kDayNotPlaced) continue;
-    int s = x.day * kHoursPerDay + x.hour;
-    if (s < 0 || s >= kWeekSlots) continue;
+    const unsigned day = x.day, hour = x.hour;
+    // An unplaced lesson (day 255) is past the week.
+    const unsigned s = day * kHoursPerDay + hour;
+    if (day >= unsigned{kDays} || hour >= unsigned{kHoursPerDay}) [[unlikely]] {
+      if (s >= unsigned{kWeekSlots}) continue;
+    } else if (((look[s >> 6] >> (s & 63)) & 1u) == 0) {
+      continue;
+    }
     const auto calendar = k.special_calendar[s];
     if (calendar == 0) {
       // Nearly every lesson stands in calendar time: the teacher's record
@@ -263,8 +321,14 @@ int outside_and_late_entries(int c, const CalendarDays& g, int pseudo, const std
       if (!calendar_teacher(t) && !graded_stand_in(t)) ++v;
       continue;
     }
-    const int entry = x.hour - first_hour;
-    if (calendar == 1 && entry > first_pseudo && e.left > 0) v += take_late_entry(e, x, entry, s, pseudo);
+    const int entry = static_cast<int>(hour) - first_hour;
+    if (calendar == 1 && entry > first_pseudo && e.left > 0 &&
+        take_late_entry(e, x, entry, static_cast<int>(s), pseudo)) {
+      ++v;
+      DayMask left = 0;
+      for (const DayMask hours_left : e.pseudo_hours) left |= hours_left;
+      look_after(left != 0 ? std::countr_zero(static_cast<unsigned>(left)) : kHoursPerDay);
+    }
   }
   return v;
 }

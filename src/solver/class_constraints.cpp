@@ -131,8 +131,8 @@ bool building_keeps_apart(int self, int other) {
 // Most walks end without a match, and nearly every listed lesson is of
 // another class: the loop asks each one's class alone (a hole or a number
 // out of range is one unsigned test), and only a lesson of the partner's
-// class is looked at further.
-bool slot_walk_holds_match(int self, int partner, int slot) {
+// class is looked at further. The match found, -1 none.
+int slot_walk_match(int self, int partner, int slot) {
   const EngineLesson& want = g_eng_lessons[partner];
   const std::int32_t want_class = want.class_index, want_subject = want.subject;
   const SlotLessonList& list = g_slot_lessons[slot];
@@ -142,9 +142,9 @@ bool slot_walk_holds_match(int self, int partner, int slot) {
     if (other >= static_cast<std::uint32_t>(kMaxLessons) || g_eng_lessons[other].class_index != want_class) continue;
     if (static_cast<int>(other) == self || g_eng_lessons[other].subject != want_subject) continue;
     if (building_keeps_apart(self, static_cast<int>(other))) continue;
-    return true;
+    return static_cast<int>(other);
   }
-  return false;
+  return -1;
 }
 
 // Whether lesson y is a match the walk would find: listed in the slot, of
@@ -162,21 +162,22 @@ bool listed_match(int self, const EngineLesson& want, int y, int slot) {
 // list names it, so a grid not in step with the placement costs no more
 // than the walk that follows a miss. Of two lessons of one class sharing a
 // slot one is in the other's joint list (the grid rebuild refuses any other
-// pair), so the cell's joint list names most of the others.
-bool grid_holds_match(int self, const EngineLesson& want, int slot) {
+// pair), so the cell's joint list names most of the others. The match
+// found, -1 none.
+int grid_match(int self, const EngineLesson& want, int slot) {
   int c = want.class_index;
-  if (c < 0 || c >= kMaxClasses) return false;
+  if (c < 0 || c >= kMaxClasses) return -1;
   int held = lesson_in(c, slot / kHoursPerDay, slot % kHoursPerDay);
-  if (held < 0) return false;
-  if (listed_match(self, want, held, slot)) return true;
+  if (held < 0) return -1;
+  if (listed_match(self, want, held, slot)) return held;
   const EngineLesson& h = g_eng_lessons[held];
   int n = std::clamp(h.joint_count, 0, kMaxJointLessons);
   for (int k = 0; k < n; ++k) {
     int y = h.joint_lessons[k];
     if (y >= 0 && y < kMaxLessons && g_eng_lessons[y].class_index == c && listed_match(self, want, y, slot))
-      return true;
+      return y;
   }
-  return false;
+  return -1;
 }
 
 // Whether the slot's list holds a match for the partner: most pairs stand
@@ -186,15 +187,17 @@ bool grid_holds_match(int self, const EngineLesson& want, int slot) {
 // without the walk over the other lessons' records. When the grid names no
 // match the walk decides: a partner listed in the slot is a lesson of its
 // own class and subject, which the walk finds as well, so the list is not
-// searched for it first.
-bool slot_lists_match(int self, int partner, int slot) {
-  if (grid_holds_match(self, g_eng_lessons[partner], slot)) {
+// searched for it first. The match found, -1 none.
+int slot_match(int self, int partner, int slot) {
+  if (const int y = grid_match(self, g_eng_lessons[partner], slot); y >= 0) {
     if (or_clash_cross_check_on()) [[unlikely]]
-      or_count_clash_cross_check(slot_walk_holds_match(self, partner, slot));
-    return true;
+      or_count_clash_cross_check(slot_walk_match(self, partner, slot) >= 0);
+    return y;
   }
-  return slot_walk_holds_match(self, partner, slot);
+  return slot_walk_match(self, partner, slot);
 }
+
+bool slot_lists_match(int self, int partner, int slot) { return slot_match(self, partner, slot) >= 0; }
 
 // A partner whose teacher is waiting counts as matched wherever it is.
 bool slot_holds_match(int self, int partner, int slot) {
@@ -233,18 +236,23 @@ bool has_partners(int l) { return g_joint_classes_known ? g_lesson_has_partners[
 // Per lesson with partners, which of its partners had a match in the list
 // of its slot when last asked (bit k for partner k), with what that answer
 // read: the list (its stamp), the lessons' watched fields and the partners
-// found by the last full check. A move writes the lists of two slots, so
-// the delta checks of a class find most of its lessons with partners in
-// slots whose lists are as they were, and read the answer instead of the
-// partners' matches. Whether a partner's teacher is waiting is asked each
-// time. Lessons kept apart by their buildings depend on more than the list,
-// and are never kept.
+// found by the last full check, and the lesson that matched each partner.
+// A move writes the lists of two slots, so the delta checks of a class find
+// most of its lessons with partners in slots whose lists are as they were,
+// and read the answer instead of the partners' matches. Where the list was
+// written since, an answer that found every partner matched still stands
+// while each partner's match is still listed there: it is of the partner's
+// class and subject (the fields are as they were), so the walk would find it
+// or another. A partner without a match needs the walk again. Whether a
+// partner's teacher is waiting is asked each time. Lessons kept apart by
+// their buildings depend on more than the list, and are never kept.
 struct PartnerMatches {
   std::uint64_t list_stamp;
   std::uint64_t fields_at;
   std::uint64_t full_check;
   int slot = -1;
   std::uint16_t matched;
+  std::uint16_t match[kMaxJointLessons];  // for each bit of `matched`
 };
 PartnerMatches g_partner_matches[kMaxLessons];
 
@@ -256,25 +264,75 @@ bool partner_matches_kept() { return (g_building_mode_flags & 3) == 0; }
   PartnerMatches& kept = g_partner_matches[l];
   const EngineLesson& x = g_eng_lessons[l];
   std::uint16_t matched = 0;
-  for (int k = 0; k < joint_partners(l); ++k) {
+  std::uint16_t match[kMaxJointLessons];
+  const int partners = joint_partners(l);
+  for (int k = 0; k < partners; ++k) {
     int partner = x.joint_lessons[k];
-    if (partner >= 0 && partner < kMaxLessons && slot_lists_match(l, partner, slot))
-      matched = static_cast<std::uint16_t>(matched | 1u << k);
+    if (partner < 0 || partner >= kMaxLessons) continue;
+    const int y = slot_match(l, partner, slot);
+    if (y < 0) continue;
+    matched = static_cast<std::uint16_t>(matched | 1u << k);
+    match[k] = static_cast<std::uint16_t>(y);
   }
   if (current) or_count_clash_cross_check(matched == kept.matched);
-  kept = {g_slot_list_stamp[slot], g_lesson_field_writes, g_joint_full_checks, slot, matched};
+  kept.list_stamp = g_slot_list_stamp[slot];
+  kept.fields_at = g_lesson_field_writes;
+  kept.full_check = g_joint_full_checks;
+  kept.slot = slot;
+  kept.matched = matched;
+  for (unsigned bits = matched; bits != 0; bits &= bits - 1) {
+    const int k = std::countr_zero(bits);
+    kept.match[k] = match[k];
+  }
   return matched;
 }
 
+// The slot's list was written since the answer was kept (or the answer is
+// checked): an answer with every partner matched stands while each match is
+// still listed in the slot.
+[[gnu::noinline]] std::uint16_t recheck_matched_partners(int l, int slot, bool current) {
+  PartnerMatches& kept = g_partner_matches[l];
+  if (!current && kept.slot == slot && kept.fields_at == g_lesson_field_writes &&
+      kept.full_check == g_joint_full_checks) {
+    const EngineLesson& x = g_eng_lessons[l];
+    const int partners = joint_partners(l);
+    bool stands = true;
+    for (int k = 0; k < partners && stands; ++k) {
+      const int partner = x.joint_lessons[k];
+      if (partner < 0 || partner >= kMaxLessons) continue;
+      stands = (kept.matched >> k & 1u) != 0 && or_slot_lists(slot, kept.match[k]);
+    }
+    if (stands) {
+      if (!or_clash_cross_check_on()) [[likely]] {
+        kept.list_stamp = g_slot_list_stamp[slot];
+        return kept.matched;
+      }
+      current = true;
+    }
+  }
+  return work_out_matched_partners(l, slot, current);
+}
+
+// What every kept answer of a class check is compared with, read once by
+// the check for all its lessons (no ask writes them): the watched fields'
+// count, the full checks' count, and whether the clash cross-check is on
+// (an out-of-line call).
+struct KeptAgainst {
+  std::uint64_t fields_at;
+  std::uint64_t full_check;
+  bool checked;
+};
+KeptAgainst kept_against() { return {g_lesson_field_writes, g_joint_full_checks, or_clash_cross_check_on()}; }
+
 // Most asks find the kept answer standing: that test is inlined where the
-// matches are read, and the working out is a call of its own.
-[[gnu::always_inline]] inline std::uint16_t matched_partners(int l, int slot) {
+// matches are read, and the rest is a call of its own.
+[[gnu::always_inline]] inline std::uint16_t matched_partners(int l, int slot, const KeptAgainst& now) {
   const PartnerMatches& kept = g_partner_matches[l];
   bool current = kept.slot == slot && kept.list_stamp == g_slot_list_stamp[slot] &&
-                 kept.fields_at == g_lesson_field_writes && kept.full_check == g_joint_full_checks;
-  if (current && !or_clash_cross_check_on()) [[likely]]
+                 kept.fields_at == now.fields_at && kept.full_check == now.full_check;
+  if (current && !now.checked) [[likely]]
     return kept.matched;
-  return work_out_matched_partners(l, slot, current);
+  return recheck_matched_partners(l, slot, current);
 }
 
 // Whether lesson l's partners count at all: not while its teacher waits,
@@ -288,11 +346,11 @@ bool partners_count(const EngineLesson& x) {
 // partners_apart() by the kept matches (by class, without buildings that
 // keep lessons apart, no report). Nearly every partner has its match: only
 // those without one are read.
-[[gnu::always_inline]] inline int kept_partners_apart(int l, int slot) {
+[[gnu::always_inline]] inline int kept_partners_apart(int l, int slot, const KeptAgainst& now) {
   const EngineLesson& x = g_eng_lessons[l];
   if (!partners_count(x)) return 0;
   int n = 0;
-  unsigned apart = ~unsigned{matched_partners(l, slot)} & ((1u << joint_partners(l)) - 1u);
+  unsigned apart = ~unsigned{matched_partners(l, slot, now)} & ((1u << joint_partners(l)) - 1u);
   for (; apart != 0; apart &= apart - 1) {
     int partner = x.joint_lessons[std::countr_zero(apart)];
     if (partner < 0 || partner >= kMaxLessons) continue;
@@ -304,7 +362,8 @@ bool partners_count(const EngineLesson& x) {
 // The partners of lesson l, held by its class grid in slot, that have no
 // match there.
 int partners_apart(int l, int slot, ClassReport* report) {
-  if (report == nullptr && by_class_mode() && partner_matches_kept()) return kept_partners_apart(l, slot);
+  if (report == nullptr && by_class_mode() && partner_matches_kept())
+    return kept_partners_apart(l, slot, kept_against());
   const EngineLesson& x = g_eng_lessons[l];
   if (!partners_count(x)) return 0;
   int n = 0;
@@ -344,12 +403,13 @@ int joint_lessons_in_grid(int c, ClassReport* report) {
 int joint_lessons_listed(int c) {
   int n = 0;
   const bool kept = by_class_mode() && partner_matches_kept();
+  const KeptAgainst now = kept_against();
   for (int l : g_class_joint_lessons[c]) {
     if (!lesson_placed(l)) continue;
     int d = g_eng_lessons[l].day, h = g_eng_lessons[l].hour;
     if (d >= days_per_week() || h >= hours_of_day(d) || lesson_in(c, d, h) != l) continue;
     const int slot = d * kHoursPerDay + h;
-    n += kept ? kept_partners_apart(l, slot) : partners_apart(l, slot, nullptr);
+    n += kept ? kept_partners_apart(l, slot, now) : partners_apart(l, slot, nullptr);
   }
   return n;
 }

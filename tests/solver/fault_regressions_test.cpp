@@ -320,6 +320,49 @@ TEST(SolverFaults, ClassCalendarOfSlotsCountsLessonsOutsideItAndLateEntries) {
 
 }  // namespace
 
+// The same walk passes over a lesson by its slot's bit (outside the calendar,
+// or in it after the first hour holding a pseudo-hour): on a week of seven
+// days of twelve hours with one pseudo-hour (Monday 2), each case has one
+// lesson that can take it, on the week's last days (Saturday 3 and 4 on both
+// sides of the 64th slot, Sunday in the week's last word), or lessons outside
+// the calendar there (Sunday 10 among the last four slots): each counts as
+// anywhere else, with the class's first hour at 0 and at 1. With a second
+// pseudo-hour (Tuesday 3), once Monday 2 is taken only a lesson entering
+// after hour 3 can take one, and one entering at 4 does.
+TEST(SolverFaults, ClassCalendarOfSlotsCountsTheLessonsOfTheWeeksLastDays) {
+  struct Case {
+    const char* id;
+    std::pair<int, int> lessons[3];  // class 1A's lessons in list order
+    int first_hour;
+    bool tuesday_3;  // a second pseudo-hour
+    std::int64_t expected;
+  } cases[] = {
+      {"Saturday 3 takes Monday 2", {{5, 1}, {5, 3}, {6, 1}}, 0, false, 1},
+      {"Saturday 4 takes Monday 2", {{5, 1}, {5, 4}, {6, 1}}, 0, false, 1},
+      {"Sunday 3 takes Monday 2", {{5, 1}, {6, 3}, {6, 1}}, 0, false, 1},
+      {"Sunday 3 enters at 2 after the first hour 1", {{6, 3}, {5, 1}, {6, 1}}, 1, false, 0},
+      {"Sunday 4 enters at 3 after the first hour 1", {{6, 3}, {6, 4}, {5, 1}}, 1, false, 1},
+      {"Sunday 5 and 10 outside", {{6, 5}, {6, 10}, {5, 1}}, 0, false, 2},
+      {"Saturday 4 takes Tuesday 3 after Monday 2 is taken", {{6, 3}, {5, 3}, {5, 4}}, 0, true, 2},
+  };
+  for (const Case& c : cases) {
+    mini_school(7, 12, 2, 1);
+    g_eng_teachers[1].calendar_class = 0;  // teacher 1 stands for 1A's calendar
+    for (const auto& [day, hour] : c.lessons) add_lesson(0, 0, day, hour);
+    add_lesson(1, 0, 0, 2);  // the pseudo-hours
+    if (c.tuesday_3) add_lesson(1, 0, 1, 3);
+    rebuild_mini_school();
+    EngineClass& k = g_eng_classes[0];
+    k.class_digits[0] = static_cast<std::uint8_t>(c.first_hour);
+    std::memset(k.special_calendar, 1, sizeof k.special_calendar);
+    k.special_calendar[6 * kHoursPerDay + 5] = 0;
+    k.special_calendar[6 * kHoursPerDay + 10] = 0;
+    EXPECT_EQ(delta_of(84, 1), c.expected) << c.id;
+    EXPECT_EQ(g_evaluators[84].full(), c.expected) << c.id;
+  }
+  reset_run_state();
+}
+
 namespace {
 
 // Teacher 1 stands for 1A's calendar; teacher 0 teaches 1A, teacher 2 is a

@@ -390,3 +390,73 @@ TEST(JointPairsByClass, KeptPartnerMatchesFollowUndoneSwaps) {
     EXPECT_GT(swaps, undone) << seed;
   }
 }
+
+// A lesson's kept partner matches stand, though the slot's list is written,
+// while each partner's match is still listed there. Swaps within a class
+// without partners (3), within the classes of the pairs (0, 1), which move
+// the matches away and back, and within class 2 (whose four joint lessons
+// share cells), half of them undone, class 2's lessons moved alone to a free
+// cell (a hole left, an entry taken or added), and the slot index rebuilt
+// (every list's entries in a new order), with the deltas asked after each
+// step and no full check between: each pair class's delta follows the
+// records, and with the clash cross-check on (the first two seeds) no kept
+// answer taken as standing differs from the one worked out again.
+TEST(JointPairsByClass, KeptMatchesStandWhileEachMatchIsListed) {
+  for (std::uint64_t seed = 25; seed <= 28; ++seed) {
+    const bool checked = seed <= 26;
+    if (checked) or_set_clash_cross_check(true);
+    const ClashCrossCheck before = or_clash_cross_check();
+    JointPairSchool school(seed, false);
+    int group[4];
+    share_class_two_cells(group);
+    EngineRandom r(seed);
+    int swaps = 0, undone = 0, moves_alone = 0, rebuilds = 0;
+    auto expect_deltas = [&](int round, const char* step) {
+      or_rebuild_class_grids();
+      or_rebuild_teacher_grids();
+      for (int c = 0; c < 2; ++c) {
+        int apart = pairs_apart(c);
+        std::int64_t want = apart > 0 ? or_class_weighted(76, c, static_cast<std::uint32_t>(apart)) : 0;
+        EXPECT_EQ(or_delta_joint_lessons(c), want) << "seed " << seed << " round " << round << " " << step;
+      }
+      or_delta_joint_lessons(2);
+    };
+    for (int round = 0; round < 600; ++round) {
+      if (round % 5 == 0) {
+        if (move_to_free_cell(2 * kPerClass + static_cast<int>(r.below(kPerClass)),
+                              static_cast<int>(r.below(kWeekSlots)))) {
+          ++moves_alone;
+          expect_deltas(round, "moved alone");
+        }
+        continue;
+      }
+      if (round % 23 == 7) {
+        or_rebuild_slot_index();
+        ++rebuilds;
+        expect_deltas(round, "index rebuilt");
+        continue;
+      }
+      const int pick = static_cast<int>(r.below(8));  // class 3 half the time
+      const int c = pick < 4 ? 3 : pick - 4;
+      int a = c * kPerClass + static_cast<int>(r.below(kPerClass));
+      int b = c * kPerClass + static_cast<int>(r.below(kPerClass));
+      if (a == b || or_swap_lessons(a, b) != 0) continue;
+      ++swaps;
+      expect_deltas(round, "swapped");
+      if (r.below(2) == 0) continue;
+      or_undo_swap_lessons(a, b);
+      ++undone;
+      expect_deltas(round, "undone");
+    }
+    EXPECT_GT(swaps, 100) << seed;
+    EXPECT_GT(undone, 40) << seed;
+    EXPECT_GT(moves_alone, 3) << seed;
+    EXPECT_GT(rebuilds, 10) << seed;
+    if (checked) {
+      const ClashCrossCheck after = or_clash_cross_check();
+      or_set_clash_cross_check(false);
+      EXPECT_GT(after.walks, before.walks) << seed;
+      EXPECT_EQ(after.mismatches, before.mismatches) << seed;
+    }
+  }
+}
