@@ -35,22 +35,8 @@ class JoinedPartnerHours : public kt_constraints_test::ProgramInItsOwnProcess {
  protected:
   void SetUp() override {
     ProgramInItsOwnProcess::SetUp();
-    fs::path file = School() / "scuola2.txt";
-    std::string text = read(file);
-    for (auto [from, to] : {std::pair<std::string, std::string>{"LAB:SPECIFICO\t\nCOLOMBO\tSCIENZE\t2A 1\t",
-                                                                "LAB:SPECIFICO\t\nRICCI\tSCIENZE\t2A 1\t"},
-                            {"RICCI\t2B 2\t", "RICCI\t2B 1\t"}}) {
-      std::size_t at = text.find(from);
-      ASSERT_NE(at, std::string::npos) << from;
-      text.replace(at, from.size(), to);
-    }
-    write(file, text);
-  }
-  static int Teacher(const char* name) {
-    for (int t = 0; t < og_teacher_count(); ++t)
-      if (std::strcmp(g_ui_teachers[t].name, name) == 0) return t;
-    ADD_FAILURE() << "no teacher " << name;
-    return 0;
+    Replace("LAB:SPECIFICO\t\nCOLOMBO\tSCIENZE\t2A 1\t", "LAB:SPECIFICO\t\nRICCI\tSCIENZE\t2A 1\t");
+    Replace("RICCI\t2B 2\t", "RICCI\t2B 1\t");
   }
   // The SCIENZE post of `teacher` in the class shown `label`.
   static int PostOf(const char* teacher, const char* label) {

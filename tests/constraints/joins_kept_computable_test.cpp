@@ -39,20 +39,6 @@ class JoinsKeptComputable : public kt_constraints_test::ProgramInItsOwnProcess {
     ProgramInItsOwnProcess::SetUp();
     Replace("RICCI\t1B 2\t", "RICCI\t1B 2 I:2A\t");
   }
-  void Replace(const std::string& from, const std::string& to) {
-    fs::path file = School() / "scuola2.txt";
-    std::string text = read(file);
-    std::size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
-    write(file, text);
-  }
-  static int Teacher(const char* name) {
-    for (int t = 0; t < og_teacher_count(); ++t)
-      if (std::strcmp(g_ui_teachers[t].name, name) == 0) return t;
-    ADD_FAILURE() << "no teacher " << name;
-    return 0;
-  }
   // The SCIENZE post of `teacher` in `label` that has a lab.
   static int LabPost(const char* teacher, const char* label) {
     const UiTeacher& t = g_ui_teachers[Teacher(teacher)];

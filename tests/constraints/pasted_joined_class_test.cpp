@@ -32,12 +32,6 @@ using P = Ccopypas;
 
 class PastedJoinedClass : public kt_constraints_test::ProgramInItsOwnProcess {
  protected:
-  static int Teacher(const char* name) {
-    for (int t = 0; t < og_teacher_count(); ++t)
-      if (std::strcmp(g_ui_teachers[t].name, name) == 0) return t;
-    ADD_FAILURE() << "no teacher " << name;
-    return 0;
-  }
   static int Subject(const char* name) {
     for (int s = 0; s < og_subject_count(); ++s)
       if (std::strcmp(g_ui_structure.subjects[s].name, name) == 0) return s;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@
 #include "engine/model.h"
 #include "engine/status_block.h"
 #include "fresh_process.h"
+#include "schooldata/model_utilities.h"
 #include "schooldata/school_file_lines.h"
+#include "schooldata/ui_school_model.h"
 #include "shell/frame_test_support.h"
 
 namespace kt_constraints_test {
@@ -28,6 +31,22 @@ class ProgramInItsOwnProcess : public kt_app_test::TempRoot {
     write(data_root() / "plenixstatus.txt", "CURDIR:\\KestrinTempusDati\\piccola\n");
   }
   kt_app_test::fs::path School() const { return data_root() / "piccola"; }
+  // The sample's description with its first `from` replaced by `to`.
+  void Replace(const std::string& from, const std::string& to) {
+    kt_app_test::fs::path file = School() / "scuola2.txt";
+    std::string text = read(file);
+    std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    write(file, text);
+  }
+  // The loaded teacher named `name`.
+  static int Teacher(const char* name) {
+    for (int t = 0; t < og_teacher_count(); ++t)
+      if (std::strcmp(g_ui_teachers[t].name, name) == 0) return t;
+    ADD_FAILURE() << "no teacher " << name;
+    return 0;
+  }
   // The sample's constraint line of a teacher replaced by `line`.
   void SetLine(const std::string& teacher, const std::string& line) {
     kt_app_test::fs::path file = School() / "scuola2.txt";
