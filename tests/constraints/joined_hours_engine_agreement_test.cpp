@@ -44,7 +44,7 @@ constexpr const char* kKindNames[kKinds] = {"own lab hours", "own conversation h
 
 std::string name(const char* field) { return std::string(field, strnlen(field, kUiNameSize - 1)); }
 
-int posts_of(const UiTeacher& t) { return int(std::min<std::uint32_t>(t.post_count, kUiMaxPosts)); }
+int posts_of(const UiTeacher& t) { return int(std::min<std::uint32_t>(+t.post_count, kUiMaxPosts)); }
 
 // A subject pair in the class or the joined class touching the subject.
 bool near_pair(int subject, int class_index, int joined) {
