@@ -845,6 +845,17 @@ namespace {
   return grid_answer(x, place, g_eng_classes[c].week_grid[place & 0xFF][place >> 8], place_slot(place), a, b);
 }
 
+// The grid tests after a's teacher's, which answered `answer`, in
+// clash_from_grids' order, up to the first that is not 0.
+[[gnu::always_inline]] inline int later_grid_answers(int a, int b, std::uint16_t pa, std::uint16_t pb, int answer) {
+  if (answer == 0) answer = teacher_grid_answer(a, pb, a, b, true);
+  if (answer == 0) answer = class_grid_answer(a, pb, a, b);
+  if (answer == 0) answer = teacher_grid_answer(b, pa, a, b, false);
+  if (answer == 0) answer = teacher_grid_answer(b, pa, a, b, true);
+  if (answer == 0) answer = class_grid_answer(b, pa, a, b);
+  return answer;
+}
+
 // list_conflict(a, b), then list_conflict(b, a) if the first found none, in
 // the frame of the swap's test: one copy of the keys serves both (neither
 // test writes a lesson's fields), where two calls made a frame each.
@@ -866,12 +877,7 @@ namespace {
 // records take their new places.
 [[gnu::noinline]] bool swap_clashes_after_first(int a, int b, int first) {
   std::uint16_t pa = lesson_place(a), pb = lesson_place(b);
-  int answer = first;
-  if (answer == 0) answer = teacher_grid_answer(a, pb, a, b, true);
-  if (answer == 0) answer = class_grid_answer(a, pb, a, b);
-  if (answer == 0) answer = teacher_grid_answer(b, pa, a, b, false);
-  if (answer == 0) answer = teacher_grid_answer(b, pa, a, b, true);
-  if (answer == 0) answer = class_grid_answer(b, pa, a, b);
+  int answer = later_grid_answers(a, b, pa, pb, first);
   if (answer > 0) return true;
   if (answer < 0 && (clash_from_grids(a, pb, a, b) || clash_from_grids(b, pa, a, b))) return true;
   set_lesson_place(a, pb);
@@ -893,12 +899,7 @@ namespace {
   if (pa == pb) return false;
   if (g_clash_cross_check) {
     std::int32_t before = g_last_conflict_lesson;
-    int answer = teacher_grid_answer(a, pb, a, b, false);
-    if (answer == 0) answer = teacher_grid_answer(a, pb, a, b, true);
-    if (answer == 0) answer = class_grid_answer(a, pb, a, b);
-    if (answer == 0) answer = teacher_grid_answer(b, pa, a, b, false);
-    if (answer == 0) answer = teacher_grid_answer(b, pa, a, b, true);
-    if (answer == 0) answer = class_grid_answer(b, pa, a, b);
+    int answer = later_grid_answers(a, b, pa, pb, teacher_grid_answer(a, pb, a, b, false));
     g_last_conflict_lesson = before;
     bool walked = clash_from_grids(a, pb, a, b) || clash_from_grids(b, pa, a, b);
     ++g_clash_checks.walks;
