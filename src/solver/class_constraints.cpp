@@ -254,6 +254,7 @@ struct PartnerMatches {
   std::uint16_t matched;
   std::uint16_t match[kMaxJointLessons];  // for each bit of `matched`
 };
+static_assert(kMaxLessons <= 0xFFFF, "a kept match is a 16-bit lesson number");
 PartnerMatches g_partner_matches[kMaxLessons];
 
 bool partner_matches_kept() { return (g_building_mode_flags & 3) == 0; }
