@@ -110,10 +110,32 @@ bool presence_limits_idle(const EngineTeacher& t) {
          t.min_hours_per_day <= 1 && !(g_provisional_mode && g_eng_school.daysprns_number >= 1);
 }
 
+// Whether the teaching hours can count (9, 10 or the provisional weekly
+// limit): a day teaches at most the hours it holds, so with no daily minimum
+// and no weekly limit they count only on a day that holds more hours in
+// force than the teaching limit. Most teachers with a limit never hold that
+// many, and their teaching week (a walk of each lesson's class and subject)
+// is not gathered.
+bool teaching_can_count(const EngineTeacher& t, bool weekly_limit) {
+  if (t.min_hours_per_day > 1 || weekly_limit) return true;
+  const WeekMasks taken = teacher_week(static_cast<int>(&t - g_eng_teachers));
+  const DayMask* hours = rule_day_masks(true);
+  for (int d = 0; d < rule_days() && d < kDays; ++d)
+    if (busy_count(taken.day[d] & hours[d]) > t.max_teaching_per_day) return true;
+  return false;
+}
+
 // Counts of 8, 9 and 10 for one teacher; records them when report is set.
 PresenceTally presence_counts(int teacher, TeacherReport* report) {
   const EngineTeacher& t = g_eng_teachers[teacher];
   if (presence_limits_idle(t)) return PresenceTally{};
+  const bool weekly_limit = g_provisional_mode && g_eng_school.daysprns_number >= 1;
+  // Teaching hours that cannot count are taken as none: the teaching counts
+  // stay 0 (no day past the limit, no minimum), and the week's teaching
+  // total is read only with the weekly limit. With no presence limit either
+  // (a day's span never exceeds the grid day), nothing counts at all.
+  const bool teaching_counts = teaching_can_count(t, weekly_limit);
+  if (!teaching_counts && t.max_presence_per_day >= kHoursPerDay) return PresenceTally{};
   PresenceLimits lim{t.max_presence_per_day, t.max_teaching_per_day, t.min_hours_per_day,
                      {t.xprese_pairs, t.xprese_count > 0 ? t.xprese_count : 0},
                      {t.inse_pairs, t.inse_count > 0 ? t.inse_count : 0}};
@@ -134,14 +156,13 @@ PresenceTally presence_counts(int teacher, TeacherReport* report) {
     auto* c = static_cast<Collect*>(ctx);
     if (*c->count < 3 * kDays) c->records[(*c->count)++] = {id, value, n};
   };
-  PresenceTally tally = count_presence_teaching(presence_week(t, t.clasenoc & 1), teaching_week(t, t.clasenoc & 2),
-                                                rule_days(), rule_day_hours(true), lim,
-                                                report ? +sink : nullptr, &collect);
+  const WeekMasks teaching = teaching_counts ? teaching_week(t, t.clasenoc & 2) : WeekMasks{};
+  PresenceTally tally = count_presence_teaching(presence_week(t, t.clasenoc & 1), teaching, rule_days(),
+                                                rule_day_hours(true), lim, report ? +sink : nullptr, &collect);
   if (skip9) tally.teaching = 0;
   if (skip10) tally.minimum = 0;
   int weekly_excess = 0;
-  if (g_provisional_mode && g_eng_school.daysprns_number >= 1 && !skip9 &&
-      tally.week_teaching > g_eng_school.daysprns_number)
+  if (weekly_limit && !skip9 && tally.week_teaching > g_eng_school.daysprns_number)
     weekly_excess = tally.week_teaching - g_eng_school.daysprns_number;
   tally.teaching += weekly_excess;
   if (report) {

@@ -140,8 +140,6 @@ std::int64_t teacher_price_before(int b, LessonPrice& a_price) {
   return v;
 }
 
-bool same_slot(int a, int b) { return g_eng_lessons[a].day == g_eng_lessons[b].day && g_eng_lessons[a].hour == g_eng_lessons[b].hour; }
-
 }  // namespace
 
 bool or_lessons_interchangeable(int a, int b) {
@@ -403,11 +401,9 @@ int or_try_pair_exchange(int a, int b, int a2, int b2, bool with_bonus, bool kee
   return 0;
 }
 
-namespace {
-
 // The priced exchange of a swap that can be made (see or_priced_exchange).
-[[gnu::noinline]] ExchangeOutcome priced_swap(int a, int b, LessonPrice& a_price, bool price_b_class, ZeroRule rule,
-                                              bool keep_class_days) {
+ExchangeOutcome or_priced_swap(int a, int b, LessonPrice& a_price, bool price_b_class, ZeroRule rule,
+                               bool keep_class_days) {
   ExchangeOutcome out;
   int class_a = g_eng_lessons[a].class_index, class_b = g_eng_lessons[b].class_index;
   bool other_class = price_b_class && class_b != class_a;
@@ -473,17 +469,4 @@ namespace {
     return out;
   }
   return refuse(true);
-}
-
-}  // namespace
-
-ExchangeOutcome or_priced_exchange(int a, int b, LessonPrice& a_price, bool price_b_class, ZeroRule rule,
-                                   bool keep_class_days) {
-  ++g_move_run.candidate_exchanges;
-  // Nearly every candidate ends at these tests or at the clash test (most
-  // candidates clash): the pricing's larger frame is entered only for a swap
-  // that can be made.
-  if (a == b || same_slot(a, b) || or_lessons_interchangeable(a, b)) return {};
-  if (or_swap_clashes(a, b)) return {};
-  return priced_swap(a, b, a_price, price_b_class, rule, keep_class_days);
 }

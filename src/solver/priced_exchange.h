@@ -19,7 +19,9 @@
 
 #include <cstdint>
 
+#include "engine/model.h"
 #include "solver/cost_evaluation.h"
+#include "solver/placement_state.h"
 #include "solver/solver_state.h"
 
 // Run values of the moves that the search loop sets and reads.
@@ -79,12 +81,32 @@ std::int64_t or_price_joint_bonus(int l);
 // Teacher-side price of several lessons, each teacher priced once.
 std::int64_t or_price_teachers_once(const int* lessons, int n);
 
+// The priced exchange of a swap that passed the tests before the pricing
+// (not the same lesson, not the same slot, not interchangeable, no clash).
+ExchangeOutcome or_priced_swap(int a, int b, LessonPrice& a_price, bool price_b_class, ZeroRule rule,
+                               bool keep_class_days);
+
 // The priced exchange of A with B. price_b_class: B may lie in another
 // class (slot moves), whose class-only sum is then priced; keep_class_days:
 // refuse, before pricing, an exchange that would leave a gap in a class.
-// On a kept exchange `a_price` becomes A's after-values.
-ExchangeOutcome or_priced_exchange(int a, int b, LessonPrice& a_price, bool price_b_class, ZeroRule rule,
-                                   bool keep_class_days = false);
+// On a kept exchange `a_price` becomes A's after-values. Nearly every
+// candidate ends at the tests before the pricing or at the clash test (most
+// candidates clash): inline, they run in the move's own frame, which keeps
+// A and its price across its candidates anyway, where a call of its own
+// saved and restored six registers around the clash test at every one.
+inline ExchangeOutcome or_priced_exchange(int a, int b, LessonPrice& a_price, bool price_b_class, ZeroRule rule,
+                                          bool keep_class_days = false) {
+  ++g_move_run.candidate_exchanges;
+  if (a == b) return {};
+  const EngineLesson& x = g_eng_lessons[a];
+  const EngineLesson& y = g_eng_lessons[b];
+  if (x.day == y.day && x.hour == y.hour) return {};
+  // Nearly every pair differs in its teacher or class, which tells it is
+  // not interchangeable before the whole record is compared.
+  if (x.teacher == y.teacher && x.class_index == y.class_index && or_lessons_interchangeable(a, b)) return {};
+  if (or_swap_clashes(a, b)) return {};
+  return or_priced_swap(a, b, a_price, price_b_class, rule, keep_class_days);
+}
 
 // The priced exchange of two lessons of one slot (A, A2) with two of another
 // slot (B, B2): A and A2 take B's slot, B and B2 take A's; priced over the

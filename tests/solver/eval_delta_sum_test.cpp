@@ -543,6 +543,53 @@ TEST(EvalDeltaSum, ClassTypesWrittenBetweenSumsShowInThePresenceRules) {
   reset_run_state();
 }
 
+// The teaching hours (9, 10 and the provisional weekly limit) are counted
+// whenever they can count: a day holding more hours than the teaching limit
+// (teaching or not), a daily minimum, a weekly limit; and the presence span
+// counts whatever the teaching hours do. Weights 1, 10 and 100 tell 8, 9 and
+// 10 apart in each teacher's delta, which the full check must equal.
+TEST(EvalDeltaSum, TeachingHoursAreCountedWheneverTheyCanCount) {
+  struct Case {
+    const char* id;
+    int lessons;       // on day 0 from hour 0, one more on day 1 when negative
+    int resting = -1;  // hour of day 0 whose subject does not teach
+    int max_presence = 99, min_hours = 0, weekly = 0;
+    std::int64_t expected;
+  };
+  const Case cases[] = {
+      {"a full day past the limit", 5, -1, 99, 0, 0, 10},
+      {"one of its hours not teaching", 5, 2, 99, 0, 0, 0},
+      {"a day at the limit", 4, -1, 99, 0, 0, 0},
+      {"a day short of the minimum", -1, -1, 99, 2, 0, 100 + 100},
+      {"the week past its limit", 4, -1, 99, 0, 3, 10},
+      {"a span past the presence limit", 4, -1, 3, 0, 0, 1},
+  };
+  for (const Case& c : cases) {
+    mini_school(5, 5, 2, 2);
+    g_eng_subjects[1].msomx = 1;
+    int n = c.lessons < 0 ? 1 : c.lessons;
+    for (int h = 0; h < n; ++h) g_eng_lessons[add_lesson(0, 0, 0, h)].subject = h == c.resting ? 1 : 0;
+    if (c.lessons < 0) g_eng_lessons[add_lesson(0, 1, 1, 3)].subject = 0;
+    add_lesson(1, 1, 2, 0);
+    rebuild_mini_school();
+    for (int t = 0; t < 2; ++t) {
+      EngineTeacher& x = g_eng_teachers[t];
+      x.max_presence_per_day = static_cast<std::int8_t>(c.max_presence);
+      x.max_teaching_per_day = 4;
+      x.min_hours_per_day = static_cast<std::int8_t>(c.min_hours);
+    }
+    g_provisional_mode = c.weekly > 0 ? 1 : 0;
+    g_eng_school.daysprns_number = c.weekly;
+    ConstraintStats[8].weight = 1;
+    ConstraintStats[9].weight = 10;
+    ConstraintStats[10].weight = 100;
+    EXPECT_EQ(delta_of(8, 0), c.expected) << c.id;
+    EXPECT_EQ(teacher_mismatches(8), 0) << c.id;
+  }
+  g_eng_school.daysprns_number = 0;
+  reset_run_state();
+}
+
 // A bounded teacher sum is the whole sum while that is within the bound, and
 // some value past the bound otherwise: its first checks run before the
 // teacher's own list is read, and the list then goes on after them. Checked
