@@ -6,6 +6,9 @@
 // The commit is the one place that changes the model: rows are appended as
 // whole new posts; a row whose teacher already has 40 posts is reported and
 // kept uncommitted in the table, so the user can still move or delete it.
+// A row added, changed or deleted is first judged as the posts the rows
+// will make (made on the model and taken back at once): one that would bring
+// a join the engine refuses is not made.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
