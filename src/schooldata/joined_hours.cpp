@@ -29,6 +29,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -221,8 +222,40 @@ std::string og_joined_hours_conflict_text(const OgJoinConflict& c, bool refused)
   return message;
 }
 
+std::vector<OgJoinConflict> og_joined_hours_conflicts_after(const std::function<void()>& change) {
+  const std::vector<UiTeacher> teachers(g_ui_teachers, g_ui_teachers + og_teacher_count());
+  const auto structure = std::make_unique<UiSchoolStructure>(g_ui_structure);
+  const auto settings = std::make_unique<UiSchoolSettings>(g_ui_settings);
+  change();
+  std::vector<OgJoinConflict> after = og_joined_hours_conflicts();
+  std::copy(teachers.begin(), teachers.end(), g_ui_teachers);
+  g_ui_structure = *structure;
+  g_ui_settings = *settings;
+  return after;
+}
+
+bool og_tell_joined_hours_news(const std::vector<OgJoinConflict>& before, const std::vector<OgJoinConflict>& after) {
+  for (const OgJoinConflict& now : after) {
+    if (std::find(before.begin(), before.end(), now) != before.end()) continue;
+    ui_message_box(og_joined_hours_conflict_text(now, true).c_str());
+    return true;
+  }
+  return false;
+}
+
 OgJoinedHoursGuard::OgJoinedHoursGuard()
-    : m_teachers(g_ui_teachers, g_ui_teachers + og_teacher_count()), m_before(og_joined_hours_conflicts()) {}
+    : m_teachers(g_ui_teachers, g_ui_teachers + og_teacher_count()),
+      m_structure(std::make_unique<UiSchoolStructure>(g_ui_structure)),
+      m_settings(std::make_unique<UiSchoolSettings>(g_ui_settings)),
+      m_before(og_joined_hours_conflicts()) {}
+
+OgJoinedHoursGuard::~OgJoinedHoursGuard() = default;
+
+void OgJoinedHoursGuard::Restore() {
+  std::copy(m_teachers.begin(), m_teachers.end(), g_ui_teachers);
+  g_ui_structure = *m_structure;
+  g_ui_settings = *m_settings;
+}
 
 bool OgJoinedHoursGuard::Undo() {
   for (const OgJoinConflict& now : og_joined_hours_conflicts()) {
@@ -230,7 +263,7 @@ bool OgJoinedHoursGuard::Undo() {
     // The text is made while the change stands: it names the post as the
     // change left it.
     std::string told = og_joined_hours_conflict_text(now, true);
-    std::copy(m_teachers.begin(), m_teachers.end(), g_ui_teachers);
+    Restore();
     ui_message_box(told.c_str());
     return true;
   }

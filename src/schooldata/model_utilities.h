@@ -15,6 +15,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -104,17 +106,34 @@ std::vector<OgJoinConflict> og_joined_hours_conflicts();
 // in the user's language; `refused` says the change was not made, else that
 // the school was saved with it and will not compute.
 std::string og_joined_hours_conflict_text(const OgJoinConflict& conflict, bool refused);
-// Taken before a change of posts on a page: the teachers' posts as they
-// stand and the refused joins among them. Undo() after the change tells of
-// a refused join the change brought (one that stood before is no news),
-// puts the posts back and returns true; false leaves the change in place.
+// The refused joins the school would hold after `change`, which is made on
+// the model and taken back (the teachers, their number, the structure and
+// the settings as they were): a page whose change waits in its own table
+// until a save asks it of the posts that table will make.
+std::vector<OgJoinConflict> og_joined_hours_conflicts_after(const std::function<void()>& change);
+// Tells of the first refused join of `after` that `before` does not hold
+// (one that stood before is no news) and returns true; false when none.
+bool og_tell_joined_hours_news(const std::vector<OgJoinConflict>& before, const std::vector<OgJoinConflict>& after);
+// Taken before a change of posts on a page: the school as it stands and the
+// refused joins in it. Undo() after the change tells of a refused join the
+// change brought, puts the school back whole and returns true; false leaves
+// the change in place. Whole: the teachers and their number (a teacher the
+// change made goes), the structure (a subject, a lab it made goes) and the
+// settings.
 class OgJoinedHoursGuard {
  public:
   OgJoinedHoursGuard();
+  ~OgJoinedHoursGuard();
+  OgJoinedHoursGuard(const OgJoinedHoursGuard&) = delete;
+  OgJoinedHoursGuard& operator=(const OgJoinedHoursGuard&) = delete;
   bool Undo();
 
  private:
+  void Restore();
+
   std::vector<UiTeacher> m_teachers;
+  std::unique_ptr<UiSchoolStructure> m_structure;
+  std::unique_ptr<UiSchoolSettings> m_settings;
   std::vector<OgJoinConflict> m_before;
 };
 

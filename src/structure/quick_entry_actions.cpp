@@ -6,10 +6,15 @@
 // The commit is the one place that changes the model: rows are appended as
 // whole new posts; a row whose teacher already has 40 posts is reported and
 // kept uncommitted in the table, so the user can still move or delete it.
+// A row added, changed or deleted is first judged as the posts the rows
+// will make (made on the model and taken back at once): one that would bring
+// a join the engine refuses is not made.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/status_block.h"
 #include "platform/cp1252.h"
@@ -57,7 +62,45 @@ const MlText kNewTeacherHelp = {
     "HINWEIS: Lehrer ohne Lehraufträge werden nicht gespeichert."_cp,
     "NOTE: teachers who are not given teaching posts are not saved."};
 
+// The row as a new post at the end of its teacher's list, as the commit
+// makes it; false (nothing made) when the teacher has no room for it.
+bool make_post(const QuickEntryRow& row) {
+  if (row.teacher < 0 || row.teacher >= procat_teacher_count()) return false;
+  UiTeacher& teacher = g_ui_teachers[row.teacher];
+  if (teacher.post_count >= std::uint32_t(kUiMaxPosts)) return false;
+  UiTeachingPost& post = teacher.posts[teacher.post_count];
+  og_reset_teaching_post(post);
+  post.subject = row.subject;
+  post.class_index = row.class_index;
+  post.own.hours = row.hours;
+  ++teacher.post_count;
+  return true;
+}
+
 }  // namespace
+
+// The engine holds a joined post's hours with hours of its subject in the
+// joined class (the first ones, in teacher order), and refuses the school
+// when one teacher would then be in both: hours entered here, or taken away,
+// can do that to a join made earlier. The rows wait in the page until the
+// commit, so the posts they will make are asked about as the commit will
+// make them.
+std::vector<OgJoinConflict> Cproqui::JoinConflictsWith(const std::vector<QuickEntryRow>& rows) const {
+  std::vector<QuickEntryRow> fresh;
+  for (const QuickEntryRow& row : rows)
+    if (row.number > 0 && !IsCommitted(row)) fresh.push_back(row);
+  std::stable_sort(fresh.begin(), fresh.end(),
+                   [](const QuickEntryRow& a, const QuickEntryRow& b) { return a.number < b.number; });
+  return og_joined_hours_conflicts_after([&] {
+    for (const QuickEntryRow& row : fresh) make_post(row);
+  });
+}
+
+// A change of the rows that would bring such a join is not made: the
+// officer is told at once which post and class, not at the save.
+bool Cproqui::JoinsStayComputable(const std::vector<QuickEntryRow>& rows) const {
+  return !og_tell_joined_hours_news(JoinConflictsWith(m_rows), JoinConflictsWith(rows));
+}
 
 // After an entry the class choice moves on: the next year of the section,
 // else the first year of the next section, else nothing.
@@ -150,7 +193,10 @@ void Cproqui::AddEntry() {
   }
   int number = 0;
   for (const QuickEntryRow& row : m_rows) number = std::max(number, std::abs(row.number));
-  m_rows.push_back({number + 1, subject, class_index, teacher, std::int8_t(std::min(hours->GetCurSel() + 1, 84)), 0});
+  std::vector<QuickEntryRow> with = m_rows;
+  with.push_back({number + 1, subject, class_index, teacher, std::int8_t(std::min(hours->GetCurSel() + 1, 84)), 0});
+  if (!JoinsStayComputable(with)) return;
+  m_rows = std::move(with);
   FillList();
   SelectRowIndex(int(m_rows.size()) - 1);
   subjects->SetFocus();
@@ -218,20 +264,13 @@ bool Cproqui::CommitEntries() {
       kept.push_back(row);
       continue;
     }
-    UiTeacher* teacher = row.teacher >= 0 && row.teacher < procat_teacher_count() ? &g_ui_teachers[row.teacher] : nullptr;
-    if (!teacher || teacher->post_count >= std::uint32_t(kUiMaxPosts)) {
+    if (!make_post(row)) {
       char message[200];
       std::snprintf(message, sizeof message, kTeacherFull.Get(), teacher_name(row.teacher).c_str(), kUiMaxPosts);
       ui_message_box(message);
       waiting.push_back(row);
       continue;
     }
-    UiTeachingPost& post = teacher->posts[teacher->post_count];
-    og_reset_teaching_post(post);
-    post.subject = row.subject;
-    post.class_index = row.class_index;
-    post.own.hours = row.hours;
-    ++teacher->post_count;
     kept.push_back(row);
     changed = true;
   }

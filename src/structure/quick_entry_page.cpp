@@ -303,9 +303,12 @@ void Cproqui::OnStandbyChosen() {
 void Cproqui::OnRowHours(int delta) {
   int index = SelectedIndex();
   if (index < 0 || IsCommitted(m_rows[std::size_t(index)])) return;
-  QuickEntryRow& row = m_rows[std::size_t(index)];
+  std::vector<QuickEntryRow> changed = m_rows;
+  QuickEntryRow& row = changed[std::size_t(index)];
   if (delta < 0 && row.hours >= 2) --row.hours;
   if (delta > 0 && row.hours < 84 && FitsClassWeek(row.class_index, 1)) ++row.hours;
+  if (row.hours != m_rows[std::size_t(index)].hours && !JoinsStayComputable(changed)) return;
+  m_rows = std::move(changed);
   FillList();
   SelectRowIndex(index);
 }
@@ -313,9 +316,12 @@ void Cproqui::OnRowHours(int delta) {
 void Cproqui::OnDeleteRow() {
   int index = SelectedIndex();
   if (index < 0 || IsCommitted(m_rows[std::size_t(index)])) return;
-  QuickEntryRow& row = m_rows[std::size_t(index)];
+  std::vector<QuickEntryRow> changed = m_rows;
+  QuickEntryRow& row = changed[std::size_t(index)];
   row.hours = 0;
   row.number = -row.number;
+  if (!JoinsStayComputable(changed)) return;
+  m_rows = std::move(changed);
   m_selected_number = -1;
   FillList();
   EnableRowButtons(false);

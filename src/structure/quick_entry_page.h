@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "remote/guide_windows.h"
+#include "schooldata/model_utilities.h"
 #include "schooldata/ui_school_model.h"
 #include "shell/color_button.h"
 #include "shell/frame.h"
@@ -86,6 +87,12 @@ class Cproqui : public CResizableDialog {
   // Whether `more` hours still fit the class's week (its calendar's lesson
   // hours) beside the hours its rows hold; says so when they do not.
   bool FitsClassWeek(int class_index, int more);
+  // The joins the engine would refuse once the new rows of `rows` are
+  // posts; the model is left as it is.
+  std::vector<OgJoinConflict> JoinConflictsWith(const std::vector<QuickEntryRow>& rows) const;
+  // False, having said which post and class, when `rows` would bring a join
+  // that the page's rows as they stand do not.
+  bool JoinsStayComputable(const std::vector<QuickEntryRow>& rows) const;
   void AddTeacher();
   void OnNewSubject();
   void OnGoToPosts();

@@ -19,6 +19,7 @@
 #include "platform/system_atomic_write.h"
 #include "platform/system_files.h"
 #include "schooldata/description_writer.h"
+#include "schooldata/model_utilities.h"
 #include "schooldata/school_files.h"
 #include "schooldata/structure_file.h"
 #include "schooldata/ui_school_model.h"
@@ -215,6 +216,21 @@ void Ccreate_crux::Finish() {
 
 void Ccreate_crux::SaveFolders() {
   if (m_searching || !m_found) return;
+  const std::vector<WeekSplitPost>& posts = m_search.Posts();
+  auto take_week = [&](int w) {
+    for (std::size_t i = 0; i < posts.size(); ++i) {
+      UiTeachingPost& post = g_ui_teachers[posts[i].teacher].posts[posts[i].post];
+      post.own.hours = std::int8_t(m_best.a[w][i]);
+      post.partner_part.hours = std::int8_t(m_best.b[w][i]);
+    }
+  };
+  // Fewer hours in a week can give a joined post other hours of the joined
+  // class than the whole week gives it, and a week school whose join the
+  // engine refuses would never compute: no folder is written then, and the
+  // officer learns which post and class before any is.
+  const std::vector<OgJoinConflict> before = og_joined_hours_conflicts();
+  for (int w = 0; w < 3; ++w)
+    if (og_tell_joined_hours_news(before, og_joined_hours_conflicts_after([&] { take_week(w); }))) return;
   auto teachers = std::make_unique<UiTeacher[]>(kUiMaxTeachers);
   auto teachers_saved = std::make_unique<UiTeacher[]>(kUiMaxTeachers);
   std::memcpy(teachers.get(), g_ui_teachers, sizeof g_ui_teachers);
@@ -237,12 +253,7 @@ void Ccreate_crux::SaveFolders() {
     name.resize(std::min(name.size(), sizeof g_ui_header.school_name - 1 - suffix.size()));
     name += suffix;
     std::memcpy(g_ui_header.school_name, name.c_str(), name.size() + 1);
-    const std::vector<WeekSplitPost>& posts = m_search.Posts();
-    for (std::size_t i = 0; i < posts.size(); ++i) {
-      UiTeachingPost& post = g_ui_teachers[posts[i].teacher].posts[posts[i].post];
-      post.own.hours = std::int8_t(m_best.a[w][i]);
-      post.partner_part.hours = std::int8_t(m_best.b[w][i]);
-    }
+    take_week(w);
     if (og_write_school_files() != 0) {
       ui_message_box(kWriteFailed);
       break;

@@ -3,7 +3,8 @@
 // mode). "Sviluppa il calcolo" searches random splits on one worker thread
 // (week_split_search.h) and keeps the best; at the end the best split is
 // shown, written to "\tmp\COMBINAZIONI.txt", and "Salva le cartelle
-// multiple" writes it as three school folders "<folder>_Settimana_A" ... .
+// multiple" writes it as three school folders "<folder>_Settimana_A" ...,
+// none when a week's hours would bring a join the engine refuses.
 //
 // The worker shares only the stop byte with the dialog while it runs; it
 // hands its progress over through a locked record and one window message at

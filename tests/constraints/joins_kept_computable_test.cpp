@@ -21,6 +21,7 @@
 #include "schooldata/model_utilities.h"
 #include "shell/frame.h"
 #include "shell/message_box.h"
+#include "structure/input_box.h"
 #include "structure/lessons_by_class_page.h"
 #include "structure/teacher_page.h"
 
@@ -140,6 +141,75 @@ TEST_F(JoinsKeptComputable, ASaveThatKeepsSuchAJoinSaysWhichPostAndClass) {
     const std::string saved = SavedDescription();
     EXPECT_NE(saved.find("RICCI\t1B 2 I:2A"), std::string::npos);
     EXPECT_NE(saved.find("RICCI\tSCIENZE\t2A 1"), std::string::npos);
+  });
+  for (const auto& p : ui.Problems()) ADD_FAILURE() << p;
+}
+
+// A refused change on the lessons-by-class page goes back whole, with what
+// the change made on the way. COLOMBO is RICCI's lab partner in 1B and
+// BIANCHI teaches SCIENZE in 2A (2 hours): RICCI's two joined hours are held
+// with BIANCHI's, and the engine accepts it. One of BIANCHI's hours given to
+// a teacher made there ("nuovo"), or joined into COLOMBO's frontal hour (a
+// conversation subject made for it), leaves COLOMBO's hours next in 2A for
+// RICCI's lab hour: refused, and neither the teacher nor the subject stays.
+TEST_F(JoinsKeptComputable, ARefusedChangeTakesBackTheTeacherOrSubjectItMade) {
+  Replace("RICCI\tSCIENZE\t1B 1", "COLOMBO\tSCIENZE\t1B 1");
+  Replace("GM:INGLESE\t", "GM:SCIENZE\t\nBIANCHI\t2A 2\t\n\nGM:INGLESE\t");
+  const std::string refused =
+      "Classe abbinata dove lo stesso Professore \xE8 compresente nella stessa materia (COLOMBO): la cattedra di "
+      "SCIENZE di RICCI in 1B \xE8 abbinata alla classe 2A";
+  Run([&] {
+    ASSERT_TRUE(alfadlg_go_to_page(kPageLacoco));
+    auto& lessons = static_cast<Clacoco&>(*g_current_page);
+    ASSERT_TRUE(ui.Select(lessons, Clacoco::kClassId, std::string_view("2A")));
+    const int teachers = og_teacher_count(), subjects = og_subject_count();
+    const std::size_t rows = lessons.Rows().size();
+    const UiTeacher bianchi = g_ui_teachers[Teacher("BIANCHI")], colombo = g_ui_teachers[Teacher("COLOMBO")];
+    const bool changed = og_school_changed();
+    int science = -1;
+    for (int s = 0; s < subjects; ++s)
+      if (std::strcmp(g_ui_structure.subjects[s].name, "SCIENZE") == 0) science = s;
+    auto frontal_row = [&](const char* teacher) {
+      for (std::size_t i = 0; i < lessons.Rows().size(); ++i) {
+        const ClassHourRow& r = lessons.Rows()[i];
+        if (r.teacher == Teacher(teacher) && r.subject == science && r.lab < 0 &&
+            r.second_teacher < 0)
+          return int(i);
+      }
+      ADD_FAILURE() << "no frontal SCIENZE hour of " << teacher;
+      return 0;
+    };
+    auto as_before = [&](const char* step) {
+      EXPECT_EQ(og_teacher_count(), teachers) << step;
+      EXPECT_EQ(og_subject_count(), subjects) << step;
+      EXPECT_EQ(std::memcmp(&g_ui_teachers[Teacher("BIANCHI")], &bianchi, sizeof bianchi), 0) << step;
+      EXPECT_EQ(std::memcmp(&g_ui_teachers[Teacher("COLOMBO")], &colombo, sizeof colombo), 0) << step;
+      EXPECT_EQ(lessons.Rows().size(), rows) << step;
+      EXPECT_EQ(og_school_changed(), changed) << step;
+    };
+
+    // BIANCHI's hour to a new teacher.
+    lessons.ShowHour(frontal_row("BIANCHI"), 2);
+    std::size_t boxes = ui.boxes().size();
+    ui.OnNextModal([&](Dialog& d) {
+      ui.Type(d, Ccasella::kEdit1Id, "NUOVI");
+      ui.Click(d, kIdOk);
+    });
+    ui.PressInNextModal(CMessageBox::kButtonIds[0]);
+    ui.Click(lessons, Clacoco::kNewTeacherId);
+    ASSERT_GT(ui.boxes().size(), boxes);
+    EXPECT_EQ(LastBox().rfind(refused, 0), 0u) << LastBox();
+    as_before("new teacher");
+    EXPECT_EQ(static_cast<ComboBox*>(lessons.GetDlgItem(Clacoco::kTeacherId))->FindStringExact(-1, "NUOVI"), -1);
+
+    // BIANCHI's hour joined into COLOMBO's frontal one.
+    lessons.ShowHour(frontal_row("BIANCHI"), 1);
+    boxes = ui.boxes().size();
+    ui.PressInNextModal(CMessageBox::kButtonIds[0]);
+    lessons.ShowHour(frontal_row("COLOMBO"), 7);
+    ASSERT_GT(ui.boxes().size(), boxes);
+    EXPECT_EQ(LastBox().rfind(refused, 0), 0u) << LastBox();
+    as_before("joined into another teacher's hour");
   });
   for (const auto& p : ui.Problems()) ADD_FAILURE() << p;
 }
