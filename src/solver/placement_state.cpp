@@ -539,7 +539,7 @@ void count_lesson(SlotCounts& c, int l, int step, const ClashKey* keys, int key_
 
 // The slot's counts, brought in step with its list at the entries written
 // since (or all of them); null when they cannot answer.
-const SlotCounts* slot_counts(int slot, const ClashKey* keys, int key_count) {
+[[gnu::noinline]] const SlotCounts* slot_counts(int slot, const ClashKey* keys, int key_count) {
   const SlotLessonList& list = g_slot_lessons[slot];
   SlotCounts& c = g_slot_counts[slot];
   if (list.count > kCountedEntries) return nullptr;
@@ -585,6 +585,20 @@ const SlotCounts* slot_counts(int slot, const ClashKey* keys, int key_count) {
   return c.not_counted == 0 ? &c : nullptr;
 }
 
+// slot_counts(slot, ...), answered in line where there is nothing to bring
+// in step: no entry of the list written since the counts were, the same
+// count and the same copy of the keys (and no cross-check, which compares
+// the whole copy at every use). Nearly every swap's test finds both its
+// slots so, since a swap taken back drops its notes; the call, its frame and
+// its checks cost more than that answer.
+[[gnu::always_inline]] inline const SlotCounts* counts_in_step(int slot, const ClashKey* keys, int key_count) {
+  const SlotCounts& c = g_slot_counts[slot];
+  if (c.version == g_clash_keys_version && g_list_writes[slot].since_counted.n == 0 &&
+      c.count == g_slot_lessons[slot].count && !g_clash_cross_check) [[likely]]
+    return c.not_counted == 0 ? &c : nullptr;  // c.count is never past kCountedEntries
+  return slot_counts(slot, keys, key_count);
+}
+
 // How often the copy of the slot's list, in step with the list, names
 // lesson l (0 <= l < kMaxLessons): from the lists' tally where it answers,
 // else by a scan. The copy's entries past its count are kUnusedEntry, so the
@@ -622,7 +636,7 @@ const SlotCounts* slot_counts(int slot, const ClashKey* keys, int key_count) {
       x.second >= kMaxTeachers)
     return false;
   int slot = lesson_slot(lesson);
-  const SlotCounts* c = slot_counts(slot, keys, key_count);
+  const SlotCounts* c = counts_in_step(slot, keys, key_count);
   if (c == nullptr) return false;
   std::int64_t rest = c->of_class[x.class_index] + (x.room >= 0 ? c->of_room[x.room] : 0) +
                       (x.teacher >= 0 ? c->of_teacher[x.teacher] : 0) +
