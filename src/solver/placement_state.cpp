@@ -599,20 +599,33 @@ void count_lesson(SlotCounts& c, int l, int step, const ClashKey* keys, int key_
   return slot_counts(slot, keys, key_count);
 }
 
-// How often the copy of the slot's list, in step with the list, names
-// lesson l (0 <= l < kMaxLessons): from the lists' tally where it answers,
-// else by a scan. The copy's entries past its count are kUnusedEntry, so the
-// scan runs over the whole fixed array, which the compiler does a vector at
-// a time.
-[[gnu::always_inline]] inline std::uint32_t times_listed(const SlotCounts& c, int slot, int l) {
+// Where the lists' tally and hint place lesson l (0 <= l < kMaxLessons):
+// listed nowhere, listed once and the hint names that entry (its slot), or
+// neither, when only a scan of a copy can tell. Read before a swap's two
+// list tests, which each ask it of both lessons: nothing between them
+// writes a list.
+constexpr std::int32_t kListedNowhere = -1;
+constexpr std::int32_t kListedToScan = -2;
+[[gnu::always_inline]] inline std::int32_t where_listed(int l) {
   std::uint32_t listed = g_times_listed[l];
-  std::uint32_t answer = 0;
+  if (listed == 0) return kListedNowhere;
   const SlotLessonList& hinted = g_slot_lessons[g_listed_slot[l]];
   std::uint32_t at = g_listed_at[l];
-  if (listed == 0) {
+  if (listed == 1 && at < hinted.count && hinted.lesson[at] == l) return g_listed_slot[l];
+  return kListedToScan;
+}
+
+// How often the copy of the slot's list, in step with the list, names
+// lesson l (0 <= l < kMaxLessons), `where` being where_listed(l): from the
+// lists' tally where it answers, else by a scan. The copy's entries past its
+// count are kUnusedEntry, so the scan runs over the whole fixed array, which
+// the compiler does a vector at a time.
+[[gnu::always_inline]] inline std::uint32_t times_listed(const SlotCounts& c, int slot, int l, std::int32_t where) {
+  std::uint32_t answer = 0;
+  if (where == kListedNowhere) {
     answer = 0;
-  } else if (listed == 1 && at < hinted.count && hinted.lesson[at] == l) {
-    answer = g_listed_slot[l] == slot ? 1 : 0;
+  } else if (where != kListedToScan) {
+    answer = where == slot ? 1 : 0;
   } else {
     for (std::uint32_t i = 0; i < kCountedEntries; ++i) answer += c.lesson[i] == l;
     return answer;
@@ -629,7 +642,10 @@ void count_lesson(SlotCounts& c, int l, int step, const ClashKey* keys, int key_
 // in `code`; false when only the walk can tell. Inlined, with its look-ups,
 // into each test of a swap: nearly every swap the grids let through reaches
 // it twice.
-[[gnu::always_inline]] inline bool conflict_from_counts(int lesson, int partner, const ClashKey* keys, int key_count, int& code) {
+// `where`: where_listed of the lesson and of the partner, when the caller
+// has read them (else null).
+[[gnu::always_inline]] inline bool conflict_from_counts(int lesson, int partner, const ClashKey* keys, int key_count, int& code,
+                                                        const std::int32_t* where = nullptr) {
   if (lesson >= key_count) return false;
   const ClashKey& x = keys[lesson];
   if (!in_table(x.class_index, kMaxClasses) || x.room >= kMaxRooms || x.teacher >= kMaxTeachers ||
@@ -641,11 +657,12 @@ void count_lesson(SlotCounts& c, int l, int step, const ClashKey* keys, int key_
   std::int64_t rest = c->of_class[x.class_index] + (x.room >= 0 ? c->of_room[x.room] : 0) +
                       (x.teacher >= 0 ? c->of_teacher[x.teacher] : 0) +
                       (x.second >= 0 ? c->of_teacher[x.second] : 0);
-  rest -= static_cast<std::int64_t>(times_listed(*c, slot, lesson)) * shared_fields(x, x);
+  rest -= static_cast<std::int64_t>(times_listed(*c, slot, lesson, where ? where[0] : where_listed(lesson))) *
+          shared_fields(x, x);
   std::uint32_t partner_listed = 0;
   if (partner >= 0 && partner != lesson && partner < key_count) {
     int partner_fields = shared_fields(x, keys[partner]);
-    if (partner_fields != 0) partner_listed = times_listed(*c, slot, partner);
+    if (partner_fields != 0) partner_listed = times_listed(*c, slot, partner, where ? where[1] : where_listed(partner));
     rest -= static_cast<std::int64_t>(partner_listed) * partner_fields;
   }
   if (rest != 0) return false;
@@ -879,9 +896,13 @@ namespace {
   int count = 0;
   const ClashKey* keys = current_clash_keys(count);
   int code = kNoConflict;
-  if (!conflict_from_counts(a, b, keys, count, code)) code = list_conflict_of(a, keys, count);
+  // Where each lesson is listed, read once for both tests (each asks it of
+  // both lessons); a lesson past the copy is asked by neither.
+  const std::int32_t where_ab[2] = {a < count ? where_listed(a) : kListedToScan, b < count ? where_listed(b) : kListedToScan};
+  const std::int32_t where_ba[2] = {where_ab[1], where_ab[0]};
+  if (!conflict_from_counts(a, b, keys, count, code, where_ab)) code = list_conflict_of(a, keys, count);
   if (code != kNoConflict) return true;
-  if (!conflict_from_counts(b, a, keys, count, code)) code = list_conflict_of(b, keys, count);
+  if (!conflict_from_counts(b, a, keys, count, code, where_ba)) code = list_conflict_of(b, keys, count);
   return code != kNoConflict;
 }
 
