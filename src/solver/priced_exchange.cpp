@@ -314,12 +314,19 @@ void move_grids(const int* lessons, const std::uint16_t* old_places, GridScratch
     bool done = false;
     for (int j = 0; j < i; ++j) done |= class_of[j] == c;
     if (done) continue;
+    // Each slot once: two lessons of the class that trade their slots name
+    // each slot twice, and a cell noted and made again twice ends the same.
     int slots[8];
     int slot_count = 0;
+    auto add_slot = [&](int slot) {
+      for (int k = 0; k < slot_count; ++k)
+        if (slots[k] == slot) return;
+      slots[slot_count++] = slot;
+    };
     for (int j = i; j < n; ++j) {
       if (class_of[j] != c) continue;
-      slots[slot_count++] = old_slot[j];
-      if (placed[j]) slots[slot_count++] = new_slot[j];
+      add_slot(old_slot[j]);
+      if (placed[j]) add_slot(new_slot[j]);
     }
     rebuild_class_cells(c, slots, slot_count, undo);
   }
