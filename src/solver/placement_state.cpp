@@ -851,9 +851,14 @@ namespace {
 // when it names no clashing lesson, -1 when the hint missed (the full test,
 // which walks the list, answers then). The tests and their order are those
 // of clash_from_grids.
-[[gnu::always_inline]] inline int grid_answer(int x, std::uint16_t place, int y, int slot, int a, int b) {
+// `t`: the teacher whose grid named y, one of x's two (-1 for x's class's
+// grid). y taught by t clashes with x whatever else the two share, so that
+// is asked first: any of the pair test's rules that holds makes a clash, and
+// the rule that names the conflict is not asked for here.
+[[gnu::always_inline]] inline int grid_answer(int x, std::uint16_t place, int y, int slot, int a, int b, int t = -1) {
   if (y == kGridFree || y >= g_eng_school.lesson_count || y >= kMaxLessons || y == a || y == b) return 0;
-  if (lesson_place(y) != place || fields_conflict(x, y) == kNoConflict) return 0;
+  if (lesson_place(y) != place) return 0;
+  if ((t < 0 || g_eng_lessons[y].teacher != t) && fields_conflict(x, y) == kNoConflict) return 0;
   const SlotLessonList& list = g_slot_lessons[slot];
   std::uint32_t at = g_listed_at[y];
   if (at >= list.count || list.lesson[at] != y) return -1;
@@ -867,7 +872,7 @@ namespace {
   int t = second ? second_teacher_of(x) : static_cast<int>(g_eng_lessons[x].teacher);
   if (t < 0 || t >= g_eng_school.teacher_count || t >= kMaxTeachers) return 0;
   int slot = place_slot(place);
-  return grid_answer(x, place, g_eng_teachers[t].lesson_per_slot[slot], slot, a, b);
+  return grid_answer(x, place, g_eng_teachers[t].lesson_per_slot[slot], slot, a, b, t);
 }
 
 [[gnu::always_inline]] inline int class_grid_answer(int x, std::uint16_t place, int a, int b) {
