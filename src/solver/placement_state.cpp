@@ -363,15 +363,18 @@ void replace_pair(int a, int b, int slot_a, int slot_b) {
 // writes are the lists' last ones; false when the lists must be restored.
 // The lists, their tallies and their logs end as the restores leave them.
 bool unwrite_pair(int a, int b, int slot_a, int slot_b) {
-  SwapWrites w = g_swap_writes;
-  g_swap_writes = {};
-  if (w.a != a || w.b != b || w.slot_a != slot_a || w.slot_b != slot_b || g_slot_list_stamp[slot_a] != w.stamp_a ||
-      g_slot_list_stamp[slot_b] != w.stamp_b)
-    return false;
+  const SwapWrites& w = g_swap_writes;
+  bool last = w.a == a && w.b == b && w.slot_a == slot_a && w.slot_b == slot_b &&
+              g_slot_list_stamp[slot_a] == w.stamp_a && g_slot_list_stamp[slot_b] == w.stamp_b;
+  std::uint32_t at_a = w.at_a, at_b = w.at_b;
+  // The notes are used once: a lesson of -1, which no undo names, makes
+  // every later comparison fail, as the notes all cleared did.
+  g_swap_writes.a = -1;
+  if (!last) return false;
   // The owed backups are what the two writes bring back: still owed after.
   // The stamps say no list write came between: the two take back the swap's.
-  swap_entry(slot_a, w.at_a, b, a, true);
-  swap_entry(slot_b, w.at_b, a, b, true);
+  swap_entry(slot_a, at_a, b, a, true);
+  swap_entry(slot_b, at_b, a, b, true);
   g_list_writes[slot_a].since_backup.n = 0;
   g_list_writes[slot_b].since_backup.n = 0;
   return true;
