@@ -139,10 +139,12 @@ void put_entry(SlotLessonList& list, std::uint32_t i, int lesson) {
   now_listed(lesson, slot, i);
 }
 
-// Entry i of the slot's list, which holds lesson `was`, takes lesson `now`
-// (both lessons, i within the count): put_entry's writes without its tests,
+// Entry i of the slot's list takes lesson `now` (a lesson, i within the
+// count, the entry holding a lesson): put_entry's writes without its tests,
 // for the sole entries of a swap, whose callers settle the backup's log and
-// its owed copy themselves.
+// its owed copy themselves. They write two entries, each lesson taking the
+// other's, so each is listed as often after both writes as before: the
+// lists' tallies are left as they are.
 // `undoing`: the write takes back the list's last write, a swap's of the
 // same entry, so the entry holds again what it held before that write. If
 // the clash counts were not brought in step since, the log's last note is
@@ -150,14 +152,12 @@ void put_entry(SlotLessonList& list, std::uint32_t i, int lesson) {
 // the note is dropped rather than joined by another. Nearly every swap the
 // priced exchange tests is taken back so; the counts then find nothing to
 // compare at their next use.
-[[gnu::always_inline]] inline void swap_entry(int slot, std::uint32_t i, int was, int now, bool undoing = false) {
+[[gnu::always_inline]] inline void swap_entry(int slot, std::uint32_t i, int now, bool undoing = false) {
   g_slot_list_stamp[slot] = ++g_lists_written;
   WriteLog& counted = g_list_writes[slot].since_counted;
   if (undoing && counted.n != 0 && !counted.any() && counted.entry[counted.n - 1] == i) --counted.n;
   else counted.add(i);
-  --g_times_listed[was];
   g_slot_lessons[slot].lesson[i] = now;
-  ++g_times_listed[now];
   g_listed_at[now] = i;
   g_listed_slot[now] = static_cast<std::uint8_t>(slot);
 }
@@ -349,8 +349,8 @@ void replace_pair(int a, int b, int slot_a, int slot_b) {
     }
   }
   // The backups owed now replace any owed ones of the two lists.
-  swap_entry(slot_a, static_cast<std::uint32_t>(at_a), a, b);
-  swap_entry(slot_b, static_cast<std::uint32_t>(at_b), b, a);
+  swap_entry(slot_a, static_cast<std::uint32_t>(at_a), b);
+  swap_entry(slot_b, static_cast<std::uint32_t>(at_b), a);
   g_list_writes[slot_a].since_backup.n = 0;
   g_list_writes[slot_b].since_backup.n = 0;
   g_owed_backup[slot_a] = {true, static_cast<std::uint32_t>(at_a), a};
@@ -373,8 +373,8 @@ bool unwrite_pair(int a, int b, int slot_a, int slot_b) {
   if (!last) return false;
   // The owed backups are what the two writes bring back: still owed after.
   // The stamps say no list write came between: the two take back the swap's.
-  swap_entry(slot_a, at_a, b, a, true);
-  swap_entry(slot_b, at_b, a, b, true);
+  swap_entry(slot_a, at_a, a, true);
+  swap_entry(slot_b, at_b, b, true);
   g_list_writes[slot_a].since_backup.n = 0;
   g_list_writes[slot_b].since_backup.n = 0;
   return true;
