@@ -116,6 +116,10 @@ struct LessonIndex {
   int class_start[kMaxClasses + 1];
   int teacher_start[kMaxTeachers + 1];
   std::uint16_t class_lessons[kMaxLessons];
+  // The record of each lesson of class_lessons, at the same index: the walk
+  // over a class's lessons for the few in the moved slots reads each one's
+  // day and hour without making its address from its number.
+  const EngineLesson* class_records[kMaxLessons];
   std::uint16_t teacher_lessons[2 * kMaxLessons];
 };
 LessonIndex g_index;
@@ -141,7 +145,10 @@ void build_lesson_index() {
   std::memcpy(g_index.teacher_start, teacher_fill, sizeof teacher_fill);
   for (int l = 0; l < n; ++l) {
     int c = g_eng_lessons[l].class_index, t = g_eng_lessons[l].teacher, s = second(l);
-    if (c >= 0 && c < kMaxClasses) g_index.class_lessons[class_fill[c]++] = static_cast<std::uint16_t>(l);
+    if (c >= 0 && c < kMaxClasses) {
+      g_index.class_records[class_fill[c]] = &g_eng_lessons[l];
+      g_index.class_lessons[class_fill[c]++] = static_cast<std::uint16_t>(l);
+    }
     if (teacher_in_range(t)) g_index.teacher_lessons[teacher_fill[t]++] = static_cast<std::uint16_t>(l);
     if (teacher_in_range(s) && s != t) g_index.teacher_lessons[teacher_fill[s]++] = static_cast<std::uint16_t>(l);
   }
@@ -186,16 +193,13 @@ void or_rebuild_class_grid_cells(int class_index, const int* slots, int slot_cou
     taken[slot / kHoursPerDay] = static_cast<std::uint16_t>(taken[slot / kHoursPerDay] | (1u << (slot % kHoursPerDay)));
   }
   ensure_lesson_index();
-  const std::uint16_t* at = g_index.class_lessons + g_index.class_start[class_index];
-  const std::uint16_t* end = g_index.class_lessons + g_index.class_start[class_index + 1];
-  for (; at != end; ++at) {
-    int l = *at;
-    const EngineLesson& x = g_eng_lessons[l];
+  for (int i = g_index.class_start[class_index], end = g_index.class_start[class_index + 1]; i != end; ++i) {
+    const EngineLesson& x = *g_index.class_records[i];
     unsigned day = x.day, hour = x.hour;
     if (day < kDays && hour < kHoursPerDay) [[likely]] {
-      if ((taken[day] >> hour) & 1) enter_class_lesson(l, false);
+      if ((taken[day] >> hour) & 1) enter_class_lesson(g_index.class_lessons[i], false);
     } else if (day != kDayNotPlaced) {
-      enter_class_lesson(l, false);  // no valid slot: refused there
+      enter_class_lesson(g_index.class_lessons[i], false);  // no valid slot: refused there
     }
   }
 }

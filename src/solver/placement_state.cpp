@@ -139,10 +139,12 @@ void put_entry(SlotLessonList& list, std::uint32_t i, int lesson) {
   now_listed(lesson, slot, i);
 }
 
-// Entry i of the slot's list, which holds lesson `was`, takes lesson `now`
-// (both lessons, i within the count): put_entry's writes without its tests,
+// Entry i of the slot's list takes lesson `now` (a lesson, i within the
+// count, the entry holding a lesson): put_entry's writes without its tests,
 // for the sole entries of a swap, whose callers settle the backup's log and
-// its owed copy themselves.
+// its owed copy themselves. They write two entries, each lesson taking the
+// other's, so each is listed as often after both writes as before: the
+// lists' tallies are left as they are.
 // `undoing`: the write takes back the list's last write, a swap's of the
 // same entry, so the entry holds again what it held before that write. If
 // the clash counts were not brought in step since, the log's last note is
@@ -150,14 +152,12 @@ void put_entry(SlotLessonList& list, std::uint32_t i, int lesson) {
 // the note is dropped rather than joined by another. Nearly every swap the
 // priced exchange tests is taken back so; the counts then find nothing to
 // compare at their next use.
-[[gnu::always_inline]] inline void swap_entry(int slot, std::uint32_t i, int was, int now, bool undoing = false) {
+[[gnu::always_inline]] inline void swap_entry(int slot, std::uint32_t i, int now, bool undoing = false) {
   g_slot_list_stamp[slot] = ++g_lists_written;
   WriteLog& counted = g_list_writes[slot].since_counted;
   if (undoing && counted.n != 0 && !counted.any() && counted.entry[counted.n - 1] == i) --counted.n;
   else counted.add(i);
-  --g_times_listed[was];
   g_slot_lessons[slot].lesson[i] = now;
-  ++g_times_listed[now];
   g_listed_at[now] = i;
   g_listed_slot[now] = static_cast<std::uint8_t>(slot);
 }
@@ -349,8 +349,8 @@ void replace_pair(int a, int b, int slot_a, int slot_b) {
     }
   }
   // The backups owed now replace any owed ones of the two lists.
-  swap_entry(slot_a, static_cast<std::uint32_t>(at_a), a, b);
-  swap_entry(slot_b, static_cast<std::uint32_t>(at_b), b, a);
+  swap_entry(slot_a, static_cast<std::uint32_t>(at_a), b);
+  swap_entry(slot_b, static_cast<std::uint32_t>(at_b), a);
   g_list_writes[slot_a].since_backup.n = 0;
   g_list_writes[slot_b].since_backup.n = 0;
   g_owed_backup[slot_a] = {true, static_cast<std::uint32_t>(at_a), a};
@@ -363,15 +363,18 @@ void replace_pair(int a, int b, int slot_a, int slot_b) {
 // writes are the lists' last ones; false when the lists must be restored.
 // The lists, their tallies and their logs end as the restores leave them.
 bool unwrite_pair(int a, int b, int slot_a, int slot_b) {
-  SwapWrites w = g_swap_writes;
-  g_swap_writes = {};
-  if (w.a != a || w.b != b || w.slot_a != slot_a || w.slot_b != slot_b || g_slot_list_stamp[slot_a] != w.stamp_a ||
-      g_slot_list_stamp[slot_b] != w.stamp_b)
-    return false;
+  const SwapWrites& w = g_swap_writes;
+  bool last = w.a == a && w.b == b && w.slot_a == slot_a && w.slot_b == slot_b &&
+              g_slot_list_stamp[slot_a] == w.stamp_a && g_slot_list_stamp[slot_b] == w.stamp_b;
+  std::uint32_t at_a = w.at_a, at_b = w.at_b;
+  // The notes are used once: a lesson of -1, which no undo names, makes
+  // every later comparison fail, as the notes all cleared did.
+  g_swap_writes.a = -1;
+  if (!last) return false;
   // The owed backups are what the two writes bring back: still owed after.
   // The stamps say no list write came between: the two take back the swap's.
-  swap_entry(slot_a, w.at_a, b, a, true);
-  swap_entry(slot_b, w.at_b, a, b, true);
+  swap_entry(slot_a, at_a, a, true);
+  swap_entry(slot_b, at_b, b, true);
   g_list_writes[slot_a].since_backup.n = 0;
   g_list_writes[slot_b].since_backup.n = 0;
   return true;
@@ -539,7 +542,7 @@ void count_lesson(SlotCounts& c, int l, int step, const ClashKey* keys, int key_
 
 // The slot's counts, brought in step with its list at the entries written
 // since (or all of them); null when they cannot answer.
-const SlotCounts* slot_counts(int slot, const ClashKey* keys, int key_count) {
+[[gnu::noinline]] const SlotCounts* slot_counts(int slot, const ClashKey* keys, int key_count) {
   const SlotLessonList& list = g_slot_lessons[slot];
   SlotCounts& c = g_slot_counts[slot];
   if (list.count > kCountedEntries) return nullptr;
@@ -585,20 +588,47 @@ const SlotCounts* slot_counts(int slot, const ClashKey* keys, int key_count) {
   return c.not_counted == 0 ? &c : nullptr;
 }
 
-// How often the copy of the slot's list, in step with the list, names
-// lesson l (0 <= l < kMaxLessons): from the lists' tally where it answers,
-// else by a scan. The copy's entries past its count are kUnusedEntry, so the
-// scan runs over the whole fixed array, which the compiler does a vector at
-// a time.
-[[gnu::always_inline]] inline std::uint32_t times_listed(const SlotCounts& c, int slot, int l) {
+// slot_counts(slot, ...), answered in line where there is nothing to bring
+// in step: no entry of the list written since the counts were, the same
+// count and the same copy of the keys (and no cross-check, which compares
+// the whole copy at every use). Nearly every swap's test finds both its
+// slots so, since a swap taken back drops its notes; the call, its frame and
+// its checks cost more than that answer.
+[[gnu::always_inline]] inline const SlotCounts* counts_in_step(int slot, const ClashKey* keys, int key_count) {
+  const SlotCounts& c = g_slot_counts[slot];
+  if (c.version == g_clash_keys_version && g_list_writes[slot].since_counted.n == 0 &&
+      c.count == g_slot_lessons[slot].count && !g_clash_cross_check) [[likely]]
+    return c.not_counted == 0 ? &c : nullptr;  // c.count is never past kCountedEntries
+  return slot_counts(slot, keys, key_count);
+}
+
+// Where the lists' tally and hint place lesson l (0 <= l < kMaxLessons):
+// listed nowhere, listed once and the hint names that entry (its slot), or
+// neither, when only a scan of a copy can tell. Read before a swap's two
+// list tests, which each ask it of both lessons: nothing between them
+// writes a list.
+constexpr std::int32_t kListedNowhere = -1;
+constexpr std::int32_t kListedToScan = -2;
+[[gnu::always_inline]] inline std::int32_t where_listed(int l) {
   std::uint32_t listed = g_times_listed[l];
-  std::uint32_t answer = 0;
+  if (listed == 0) return kListedNowhere;
   const SlotLessonList& hinted = g_slot_lessons[g_listed_slot[l]];
   std::uint32_t at = g_listed_at[l];
-  if (listed == 0) {
+  if (listed == 1 && at < hinted.count && hinted.lesson[at] == l) return g_listed_slot[l];
+  return kListedToScan;
+}
+
+// How often the copy of the slot's list, in step with the list, names
+// lesson l (0 <= l < kMaxLessons), `where` being where_listed(l): from the
+// lists' tally where it answers, else by a scan. The copy's entries past its
+// count are kUnusedEntry, so the scan runs over the whole fixed array, which
+// the compiler does a vector at a time.
+[[gnu::always_inline]] inline std::uint32_t times_listed(const SlotCounts& c, int slot, int l, std::int32_t where) {
+  std::uint32_t answer = 0;
+  if (where == kListedNowhere) {
     answer = 0;
-  } else if (listed == 1 && at < hinted.count && hinted.lesson[at] == l) {
-    answer = g_listed_slot[l] == slot ? 1 : 0;
+  } else if (where != kListedToScan) {
+    answer = where == slot ? 1 : 0;
   } else {
     for (std::uint32_t i = 0; i < kCountedEntries; ++i) answer += c.lesson[i] == l;
     return answer;
@@ -615,23 +645,27 @@ const SlotCounts* slot_counts(int slot, const ClashKey* keys, int key_count) {
 // in `code`; false when only the walk can tell. Inlined, with its look-ups,
 // into each test of a swap: nearly every swap the grids let through reaches
 // it twice.
-[[gnu::always_inline]] inline bool conflict_from_counts(int lesson, int partner, const ClashKey* keys, int key_count, int& code) {
+// `where`: where_listed of the lesson and of the partner, when the caller
+// has read them (else null).
+[[gnu::always_inline]] inline bool conflict_from_counts(int lesson, int partner, const ClashKey* keys, int key_count, int& code,
+                                                        const std::int32_t* where = nullptr) {
   if (lesson >= key_count) return false;
   const ClashKey& x = keys[lesson];
   if (!in_table(x.class_index, kMaxClasses) || x.room >= kMaxRooms || x.teacher >= kMaxTeachers ||
       x.second >= kMaxTeachers)
     return false;
   int slot = lesson_slot(lesson);
-  const SlotCounts* c = slot_counts(slot, keys, key_count);
+  const SlotCounts* c = counts_in_step(slot, keys, key_count);
   if (c == nullptr) return false;
   std::int64_t rest = c->of_class[x.class_index] + (x.room >= 0 ? c->of_room[x.room] : 0) +
                       (x.teacher >= 0 ? c->of_teacher[x.teacher] : 0) +
                       (x.second >= 0 ? c->of_teacher[x.second] : 0);
-  rest -= static_cast<std::int64_t>(times_listed(*c, slot, lesson)) * shared_fields(x, x);
+  rest -= static_cast<std::int64_t>(times_listed(*c, slot, lesson, where ? where[0] : where_listed(lesson))) *
+          shared_fields(x, x);
   std::uint32_t partner_listed = 0;
   if (partner >= 0 && partner != lesson && partner < key_count) {
     int partner_fields = shared_fields(x, keys[partner]);
-    if (partner_fields != 0) partner_listed = times_listed(*c, slot, partner);
+    if (partner_fields != 0) partner_listed = times_listed(*c, slot, partner, where ? where[1] : where_listed(partner));
     rest -= static_cast<std::int64_t>(partner_listed) * partner_fields;
   }
   if (rest != 0) return false;
@@ -820,9 +854,14 @@ namespace {
 // when it names no clashing lesson, -1 when the hint missed (the full test,
 // which walks the list, answers then). The tests and their order are those
 // of clash_from_grids.
-[[gnu::always_inline]] inline int grid_answer(int x, std::uint16_t place, int y, int slot, int a, int b) {
+// `t`: the teacher whose grid named y, one of x's two (-1 for x's class's
+// grid). y taught by t clashes with x whatever else the two share, so that
+// is asked first: any of the pair test's rules that holds makes a clash, and
+// the rule that names the conflict is not asked for here.
+[[gnu::always_inline]] inline int grid_answer(int x, std::uint16_t place, int y, int slot, int a, int b, int t = -1) {
   if (y == kGridFree || y >= g_eng_school.lesson_count || y >= kMaxLessons || y == a || y == b) return 0;
-  if (lesson_place(y) != place || fields_conflict(x, y) == kNoConflict) return 0;
+  if (lesson_place(y) != place) return 0;
+  if ((t < 0 || g_eng_lessons[y].teacher != t) && fields_conflict(x, y) == kNoConflict) return 0;
   const SlotLessonList& list = g_slot_lessons[slot];
   std::uint32_t at = g_listed_at[y];
   if (at >= list.count || list.lesson[at] != y) return -1;
@@ -836,7 +875,7 @@ namespace {
   int t = second ? second_teacher_of(x) : static_cast<int>(g_eng_lessons[x].teacher);
   if (t < 0 || t >= g_eng_school.teacher_count || t >= kMaxTeachers) return 0;
   int slot = place_slot(place);
-  return grid_answer(x, place, g_eng_teachers[t].lesson_per_slot[slot], slot, a, b);
+  return grid_answer(x, place, g_eng_teachers[t].lesson_per_slot[slot], slot, a, b, t);
 }
 
 [[gnu::always_inline]] inline int class_grid_answer(int x, std::uint16_t place, int a, int b) {
@@ -865,9 +904,13 @@ namespace {
   int count = 0;
   const ClashKey* keys = current_clash_keys(count);
   int code = kNoConflict;
-  if (!conflict_from_counts(a, b, keys, count, code)) code = list_conflict_of(a, keys, count);
+  // Where each lesson is listed, read once for both tests (each asks it of
+  // both lessons); a lesson past the copy is asked by neither.
+  const std::int32_t where_ab[2] = {a < count ? where_listed(a) : kListedToScan, b < count ? where_listed(b) : kListedToScan};
+  const std::int32_t where_ba[2] = {where_ab[1], where_ab[0]};
+  if (!conflict_from_counts(a, b, keys, count, code, where_ab)) code = list_conflict_of(a, keys, count);
   if (code != kNoConflict) return true;
-  if (!conflict_from_counts(b, a, keys, count, code)) code = list_conflict_of(b, keys, count);
+  if (!conflict_from_counts(b, a, keys, count, code, where_ba)) code = list_conflict_of(b, keys, count);
   return code != kNoConflict;
 }
 

@@ -237,17 +237,31 @@ void rebuild_class_cells(int c, const int* slots, int slot_count, GridScratch& u
 
 // or_move_lesson_grids for N lessons: a count known to the compiler, whose
 // loops over the lessons and their pairs it lays out in full.
+// What the move reads of each lesson's record (class, joint flag, teachers,
+// place) is read before the first cell is written: no cell is a field of a
+// record, but the compiler cannot tell a grid's 16-bit cell from a record's
+// bytes, and read each field again after every cell it wrote.
 template <int N>
 void move_grids(const int* lessons, const std::uint16_t* old_places, GridScratch& undo) {
   constexpr int n = N;
   undo.clear();
   LogCursor log = undo.cell;
-  // Each lesson's class and whether it has joint lessons, read once.
   int class_of[4];
   bool joint[4];
+  int teachers[4][2];
+  bool placed[4];
+  int new_slot[4];
+  int old_slot[4];
   for (int i = 0; i < n; ++i) {
-    class_of[i] = g_eng_lessons[lessons[i]].class_index;
-    joint[i] = g_eng_lessons[lessons[i]].joint_count > 0;
+    int l = lessons[i];
+    const EngineLesson& x = g_eng_lessons[l];
+    class_of[i] = x.class_index;
+    joint[i] = x.joint_count > 0;
+    teachers[i][0] = x.teacher;
+    teachers[i][1] = second_of(l);
+    placed[i] = lesson_placed(l);
+    new_slot[i] = placed[i] ? lesson_slot(l) : 0;
+    old_slot[i] = place_slot(old_places[i]);
   }
   bool rebuild_class[4] = {};
   for (int i = 0; i < n; ++i)
@@ -259,34 +273,32 @@ void move_grids(const int* lessons, const std::uint16_t* old_places, GridScratch
   // back the same cells.
   bool class_swap = false;
   if constexpr (N == 2) {
-    class_swap = class_of[0] == class_of[1] && !rebuild_class[0] && class_ok(class_of[0]) &&
-                 lesson_placed(lessons[0]) && lesson_placed(lessons[1]) &&
-                 place_slot(old_places[0]) == lesson_slot(lessons[1]) &&
-                 place_slot(old_places[1]) == lesson_slot(lessons[0]);
+    class_swap = class_of[0] == class_of[1] && !rebuild_class[0] && class_ok(class_of[0]) && placed[0] && placed[1] &&
+                 old_slot[0] == new_slot[1] && old_slot[1] == new_slot[0];
   }
   for (int i = 0; i < n; ++i) {  // leave the old cells
     int l = lessons[i];
-    int old_slot = place_slot(old_places[i]);
-    if (old_slot < 0 || old_slot >= kWeekSlots) continue;
-    int teachers[2] = {g_eng_lessons[l].teacher, second_of(l)};
-    for (int t : teachers)
-      if (teacher_ok(t) && g_eng_teachers[t].lesson_per_slot[old_slot] == l)
-        set_teacher_cell(t, old_slot, kGridFree, kGridFree, log);
-    int c = g_eng_lessons[l].class_index;
-    if (!class_swap && !rebuild_class[i] && class_ok(c) && class_cell(c, old_slot) == l) {
-      set_class_cell(c, old_slot, kGridFree, kGridFree, log);
+    int from = old_slot[i];
+    if (from < 0 || from >= kWeekSlots) continue;
+    for (int t : teachers[i])
+      if (teacher_ok(t) && g_eng_teachers[t].lesson_per_slot[from] == l) {
+        log_write(log, g_eng_teachers[t].class_per_slot[from], kGridFree);
+        log_write(log, g_eng_teachers[t].lesson_per_slot[from], kGridFree);
+      }
+    int c = class_of[i];
+    if (!class_swap && !rebuild_class[i] && class_ok(c) && class_cell(c, from) == l) {
+      set_class_cell(c, from, kGridFree, kGridFree, log);
     }
   }
   for (int i = 0; i < n; ++i) {  // take the new ones
+    if (!placed[i]) continue;
     int l = lessons[i];
-    if (!lesson_placed(l)) continue;
-    int slot = lesson_slot(l);
-    const EngineLesson& x = g_eng_lessons[l];
-    std::uint16_t cls = static_cast<std::uint16_t>(x.class_index & 0xFFFF);
-    set_teacher_cell(x.teacher, slot, cls, static_cast<std::uint16_t>(l), log);
-    set_teacher_cell(second_of(l), slot, cls, static_cast<std::uint16_t>(l), log);
-    if (!rebuild_class[i] && class_ok(x.class_index)) {
-      set_class_cell(x.class_index, slot, static_cast<std::uint16_t>(l), static_cast<std::uint16_t>(x.teacher & 0xFFFF), log);
+    int slot = new_slot[i];
+    std::uint16_t cls = static_cast<std::uint16_t>(class_of[i] & 0xFFFF);
+    set_teacher_cell(teachers[i][0], slot, cls, static_cast<std::uint16_t>(l), log);
+    set_teacher_cell(teachers[i][1], slot, cls, static_cast<std::uint16_t>(l), log);
+    if (!rebuild_class[i] && class_ok(class_of[i])) {
+      set_class_cell(class_of[i], slot, static_cast<std::uint16_t>(l), static_cast<std::uint16_t>(teachers[i][0] & 0xFFFF), log);
     }
   }
   undo.cell_count = static_cast<int>(log - undo.cell);
@@ -300,12 +312,19 @@ void move_grids(const int* lessons, const std::uint16_t* old_places, GridScratch
     bool done = false;
     for (int j = 0; j < i; ++j) done |= class_of[j] == c;
     if (done) continue;
+    // Each slot once: two lessons of the class that trade their slots name
+    // each slot twice, and a cell noted and made again twice ends the same.
     int slots[8];
     int slot_count = 0;
+    auto add_slot = [&](int slot) {
+      for (int k = 0; k < slot_count; ++k)
+        if (slots[k] == slot) return;
+      slots[slot_count++] = slot;
+    };
     for (int j = i; j < n; ++j) {
       if (class_of[j] != c) continue;
-      slots[slot_count++] = place_slot(old_places[j]);
-      if (lesson_placed(lessons[j])) slots[slot_count++] = lesson_slot(lessons[j]);
+      add_slot(old_slot[j]);
+      if (placed[j]) add_slot(new_slot[j]);
     }
     rebuild_class_cells(c, slots, slot_count, undo);
   }

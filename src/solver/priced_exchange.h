@@ -138,7 +138,10 @@ struct GridScratch {
     at = value;
   }
   void keep(std::uint16_t& at) { cell[cell_count++] = {&at, at}; }
+  // Last first. Laid out two cells a step: a refused exchange writes back
+  // about a dozen, and the loop's own test cost half as much as the writes.
   void restore() const {
+#pragma GCC unroll 2
     for (int i = cell_count; i-- > 0;) *cell[i].at = cell[i].was;
   }
 };

@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine_random.h"
@@ -233,6 +234,53 @@ TEST_F(PlacedSchool, ClashTestFollowsRoomAndClassWrites) {
   }
   EXPECT_GT(refused, 0);
   EXPECT_GT(kept, 0);
+}
+
+// Lessons given another teacher (or second teacher) while the teacher grids
+// still name them under the old one: a lesson a teacher's grid names clashes
+// at once only while that teacher teaches it, so the clash test answers as
+// the walk over every lesson's record, for every pair.
+TEST_F(PlacedSchool, ClashTestFollowsTeacherWritesTheGridsDoNotShow) {
+  or_rebuild_class_grids();
+  or_rebuild_teacher_grids();
+  EngineRandom random(29);
+  int n = g_eng_school.lesson_count, teachers = g_eng_school.teacher_count;
+  std::vector<int> with_second;
+  std::vector<std::pair<int, int>> taught(n);
+  for (int l = 0; l < n; ++l) {
+    if (lesson_has_second_teacher(l)) with_second.push_back(l);
+    taught[l] = {g_eng_lessons[l].teacher, g_eng_lessons[l].second_teacher};
+  }
+  ASSERT_FALSE(with_second.empty());
+  int refused = 0, kept = 0;
+  for (int round = 0; round < 6; ++round) {
+    for (int w = 0; w < 6; ++w) {
+      g_eng_lessons[random.below(n)].teacher = random.below(teachers);
+      g_eng_lessons[with_second[random.below(static_cast<int>(with_second.size()))]].second_teacher =
+          random.below(teachers);
+    }
+    for (int a = 0; a < n; ++a)
+      for (int b = 0; b < n; ++b) {
+        bool clash = or_swap_clashes(a, b);
+        std::uint16_t pa = lesson_place(a), pb = lesson_place(b);
+        set_lesson_place(a, pb);
+        set_lesson_place(b, pa);
+        bool walked =
+            pa != pb && (or_find_lesson_conflict(a) != kNoConflict || or_find_lesson_conflict(b) != kNoConflict);
+        set_lesson_place(a, pa);
+        set_lesson_place(b, pb);
+        ASSERT_EQ(clash, walked) << "round " << round << " lessons " << a << " " << b;
+        ++(clash ? refused : kept);
+      }
+  }
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(kept, 0);
+  for (int l = 0; l < n; ++l) {
+    g_eng_lessons[l].teacher = taught[l].first;
+    g_eng_lessons[l].second_teacher = taught[l].second;
+  }
+  or_rebuild_class_grids();
+  or_rebuild_teacher_grids();
 }
 
 // The clash test's per-slot counts and list positions follow every write of
