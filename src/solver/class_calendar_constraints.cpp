@@ -157,6 +157,20 @@ struct LateEntryHours {
   int first_pseudo = 0;  // the first hour that holds one on some day
 };
 
+// The hours of a day mask cut to a day's hours (no bit past the twelfth),
+// from a table: the late entries count two masks a day at every check, and
+// the portable count by halves costs about a dozen instructions a mask.
+struct HoursInMasks {
+  std::uint8_t of[1u << kHoursPerDay];
+};
+constexpr HoursInMasks make_hours_in_masks() {
+  HoursInMasks t{};
+  for (unsigned m = 0; m < (1u << kHoursPerDay); ++m) t.of[m] = static_cast<std::uint8_t>(std::popcount(m));
+  return t;
+}
+constexpr HoursInMasks kHoursInMasks = make_hours_in_masks();
+int hours_in(DayMask m) { return kHoursInMasks.of[m & ((1u << kHoursPerDay) - 1u)]; }
+
 // calendar: for a class with a calendar of its own slots, the hours of each
 // day in calendar time (only the pseudo-hours there can be taken), else null.
 LateEntryHours late_entry_hours(const CalendarDays& g, const std::uint8_t* hours, const WeekMasks* calendar) {
@@ -173,13 +187,13 @@ LateEntryHours late_entry_hours(const CalendarDays& g, const std::uint8_t* hours
     DayMask pseudo_hours = g.pseudo[d] & day;
     if (calendar != nullptr) pseudo_hours &= calendar->day[d];
     e.pseudo_hours[d] = pseudo_hours;
-    e.left += busy_count(pseudo_hours);
+    e.left += hours_in(pseudo_hours);
     any_day |= pseudo_hours;
   }
   for (int round = 0; round < g_school_rule_params.heavy_day_count; ++round) {
     int best_day = -1, best = -1;
     for (int d = 0; d < rule_days(); ++d) {
-      int real = busy_count(static_cast<DayMask>(real_hours[d] & ~e.excluded[d]));
+      int real = hours_in(static_cast<DayMask>(real_hours[d] & ~e.excluded[d]));
       if (real > best) best = real, best_day = d;
     }
     if (best_day < 0) break;
