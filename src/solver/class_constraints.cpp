@@ -240,12 +240,14 @@ int slot_walk_match(int self, int partner, int slot) {
   return found;
 }
 
-// Whether lesson y is a match the walk would find: listed in the slot, of
-// the partner's class and subject, and not kept apart from `self`.
+// Whether lesson y is a match the walk would find: of the partner's class
+// and subject, listed in the slot, and not kept apart from `self`. The
+// record is asked first: a lesson of another subject needs no list.
 bool listed_match(int self, const EngineLesson& want, int y, int slot) {
-  if (y == self || !or_slot_lists(slot, y)) return false;
+  if (y == self) return false;
   const EngineLesson& o = g_eng_lessons[y];
-  return o.class_index == want.class_index && o.subject == want.subject && !building_keeps_apart(self, y);
+  return o.class_index == want.class_index && o.subject == want.subject && or_slot_lists(slot, y) &&
+         !building_keeps_apart(self, y);
 }
 
 // A partner away from the slot is most often matched by another lesson of
@@ -255,14 +257,16 @@ bool listed_match(int self, const EngineLesson& want, int y, int slot) {
 // list names it, so a grid not in step with the placement costs no more
 // than the walk that follows a miss. Of two lessons of one class sharing a
 // slot one is in the other's joint list (the grid rebuild refuses any other
-// pair), so the cell's joint list names most of the others. The match
-// found, -1 none.
-int grid_match(int self, const EngineLesson& want, int slot) {
+// pair), so the cell's joint list names most of the others; `cell_only`
+// leaves them to the lookup among the partner's class and subject, which
+// finds them as well. The match found, -1 none.
+int grid_match(int self, const EngineLesson& want, int slot, bool cell_only) {
   int c = want.class_index;
   if (c < 0 || c >= kMaxClasses) return -1;
   int held = lesson_in(c, slot / kHoursPerDay, slot % kHoursPerDay);
   if (held < 0) return -1;
   if (listed_match(self, want, held, slot)) return held;
+  if (cell_only) return -1;
   const EngineLesson& h = g_eng_lessons[held];
   int n = std::clamp(h.joint_count, 0, kMaxJointLessons);
   for (int k = 0; k < n; ++k) {
@@ -280,9 +284,11 @@ int grid_match(int self, const EngineLesson& want, int slot) {
 // without the walk over the other lessons' records. When the grid names no
 // match the walk decides: a partner listed in the slot is a lesson of its
 // own class and subject, which the walk finds as well, so the list is not
-// searched for it first. The match found, -1 none.
+// searched for it first. Where the lessons of each class and subject are
+// in step, the grid's cell alone is asked before the lookup among them.
+// The match found, -1 none.
 int slot_match(int self, int partner, int slot) {
-  if (const int y = grid_match(self, g_eng_lessons[partner], slot); y >= 0) {
+  if (const int y = grid_match(self, g_eng_lessons[partner], slot, kind_lessons_current(partner)); y >= 0) {
     if (or_clash_cross_check_on()) [[unlikely]]
       or_count_clash_cross_check(slot_walk_match(self, partner, slot) >= 0);
     return y;
