@@ -304,13 +304,16 @@ int outside_and_late_entries(int c, const CalendarDays& g, int pseudo, const std
     e = late_entry_hours(g, hours, &calendar);
   }
   const int first_hour = k.class_digits[0], first_pseudo = e.first_pseudo;
-  std::uint64_t look[2];
+  // The slots looked at, as the hours of each day: a lesson of the week is
+  // passed over by one bit of its day's mask, its slot number made only
+  // for those looked at.
+  WeekMasks look;
   // first_left: the first hour still holding a pseudo-hour, kHoursPerDay
   // when none is left.
   auto look_after = [&](int first_left) {
     const WeekBits after = hours_after(first_hour + first_left);
-    look[0] = outside.low | (in_calendar.low & after.low);
-    look[1] = outside.high | (in_calendar.high & after.high);
+    look = masks_from_bits(
+        WeekBits{outside.low | (in_calendar.low & after.low), outside.high | (in_calendar.high & after.high)});
   };
   look_after(e.left > 0 ? first_pseudo : kHoursPerDay);
   int v = 0;
@@ -320,12 +323,17 @@ int outside_and_late_entries(int c, const CalendarDays& g, int pseudo, const std
     if (l < 0 || l >= kMaxLessons) continue;
     const EngineLesson& x = g_eng_lessons[l];
     const unsigned day = x.day, hour = x.hour;
-    // An unplaced lesson (day 255) is past the week.
-    const unsigned s = day * kHoursPerDay + hour;
-    if (day >= unsigned{kDays} || hour >= unsigned{kHoursPerDay}) [[unlikely]] {
+    unsigned s;
+    if (hour >= unsigned{kHoursPerDay}) [[unlikely]] {
+      // A place past its day's hours: its slot number, where it is one of
+      // the week, is taken whatever its bit.
+      s = day * kHoursPerDay + hour;
       if (s >= unsigned{kWeekSlots}) continue;
-    } else if (((look[s >> 6] >> (s & 63)) & 1u) == 0) {
-      continue;
+    } else {
+      // An unplaced lesson (day 255) and any day past the week make a slot
+      // number past the week.
+      if (day >= unsigned{kDays} || ((look.day[day] >> hour) & 1u) == 0) continue;
+      s = day * kHoursPerDay + hour;
     }
     const auto calendar = k.special_calendar[s];
     if (calendar == 0) {
