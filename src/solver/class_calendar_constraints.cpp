@@ -157,6 +157,20 @@ struct LateEntryHours {
   int first_pseudo = 0;  // the first hour that holds one on some day
 };
 
+// The hours of a day mask cut to a day's hours (no bit past the twelfth),
+// from a table: the late entries count two masks a day at every check, and
+// the portable count by halves costs about a dozen instructions a mask.
+struct HoursInMasks {
+  std::uint8_t of[1u << kHoursPerDay];
+};
+constexpr HoursInMasks make_hours_in_masks() {
+  HoursInMasks t{};
+  for (unsigned m = 0; m < (1u << kHoursPerDay); ++m) t.of[m] = static_cast<std::uint8_t>(std::popcount(m));
+  return t;
+}
+constexpr HoursInMasks kHoursInMasks = make_hours_in_masks();
+int hours_in(DayMask m) { return kHoursInMasks.of[m & ((1u << kHoursPerDay) - 1u)]; }
+
 // calendar: for a class with a calendar of its own slots, the hours of each
 // day in calendar time (only the pseudo-hours there can be taken), else null.
 LateEntryHours late_entry_hours(const CalendarDays& g, const std::uint8_t* hours, const WeekMasks* calendar) {
@@ -173,13 +187,13 @@ LateEntryHours late_entry_hours(const CalendarDays& g, const std::uint8_t* hours
     DayMask pseudo_hours = g.pseudo[d] & day;
     if (calendar != nullptr) pseudo_hours &= calendar->day[d];
     e.pseudo_hours[d] = pseudo_hours;
-    e.left += busy_count(pseudo_hours);
+    e.left += hours_in(pseudo_hours);
     any_day |= pseudo_hours;
   }
   for (int round = 0; round < g_school_rule_params.heavy_day_count; ++round) {
     int best_day = -1, best = -1;
     for (int d = 0; d < rule_days(); ++d) {
-      int real = busy_count(static_cast<DayMask>(real_hours[d] & ~e.excluded[d]));
+      int real = hours_in(static_cast<DayMask>(real_hours[d] & ~e.excluded[d]));
       if (real > best) best = real, best_day = d;
     }
     if (best_day < 0) break;
@@ -290,13 +304,16 @@ int outside_and_late_entries(int c, const CalendarDays& g, int pseudo, const std
     e = late_entry_hours(g, hours, &calendar);
   }
   const int first_hour = k.class_digits[0], first_pseudo = e.first_pseudo;
-  std::uint64_t look[2];
+  // The slots looked at, as the hours of each day: a lesson of the week is
+  // passed over by one bit of its day's mask, its slot number made only
+  // for those looked at.
+  WeekMasks look;
   // first_left: the first hour still holding a pseudo-hour, kHoursPerDay
   // when none is left.
   auto look_after = [&](int first_left) {
     const WeekBits after = hours_after(first_hour + first_left);
-    look[0] = outside.low | (in_calendar.low & after.low);
-    look[1] = outside.high | (in_calendar.high & after.high);
+    look = masks_from_bits(
+        WeekBits{outside.low | (in_calendar.low & after.low), outside.high | (in_calendar.high & after.high)});
   };
   look_after(e.left > 0 ? first_pseudo : kHoursPerDay);
   int v = 0;
@@ -306,12 +323,17 @@ int outside_and_late_entries(int c, const CalendarDays& g, int pseudo, const std
     if (l < 0 || l >= kMaxLessons) continue;
     const EngineLesson& x = g_eng_lessons[l];
     const unsigned day = x.day, hour = x.hour;
-    // An unplaced lesson (day 255) is past the week.
-    const unsigned s = day * kHoursPerDay + hour;
-    if (day >= unsigned{kDays} || hour >= unsigned{kHoursPerDay}) [[unlikely]] {
+    unsigned s;
+    if (hour >= unsigned{kHoursPerDay}) [[unlikely]] {
+      // A place past its day's hours: its slot number, where it is one of
+      // the week, is taken whatever its bit.
+      s = day * kHoursPerDay + hour;
       if (s >= unsigned{kWeekSlots}) continue;
-    } else if (((look[s >> 6] >> (s & 63)) & 1u) == 0) {
-      continue;
+    } else {
+      // An unplaced lesson (day 255) and any day past the week make a slot
+      // number past the week.
+      if (day >= unsigned{kDays} || ((look.day[day] >> hour) & 1u) == 0) continue;
+      s = day * kHoursPerDay + hour;
     }
     const auto calendar = k.special_calendar[s];
     if (calendar == 0) {

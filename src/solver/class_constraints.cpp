@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <tuple>
 #include <vector>
 
 #include "engine/status_block.h"
@@ -132,7 +133,7 @@ bool building_keeps_apart(int self, int other) {
 // another class: the loop asks each one's class alone (a hole or a number
 // out of range is one unsigned test), and only a lesson of the partner's
 // class is looked at further. The match found, -1 none.
-int slot_walk_match(int self, int partner, int slot) {
+int list_walk_match(int self, int partner, int slot) {
   const EngineLesson& want = g_eng_lessons[partner];
   const std::int32_t want_class = want.class_index, want_subject = want.subject;
   const SlotLessonList& list = g_slot_lessons[slot];
@@ -147,12 +148,106 @@ int slot_walk_match(int self, int partner, int slot) {
   return -1;
 }
 
-// Whether lesson y is a match the walk would find: listed in the slot, of
-// the partner's class and subject, and not kept apart from `self`.
+// The lessons of each class and subject. A partner's match is one of the
+// few lessons of the partner's class and subject, so asking each of those
+// whether the slot's list names it (the lists' tally answers at once for a
+// lesson listed in another slot) finds what the walk over the slot's some
+// fifty lessons, nearly all of other classes, would. Class and subject are
+// the load's: each full check makes the lists again when a lesson's class
+// or subject is not as they were made from (a load writes subjects as raw
+// memory) or the lesson count moved, and between full checks they serve
+// only while no watched field (a class among them) was written since.
+struct KindLessons {
+  bool made = false;
+  std::uint64_t fields_at = 0;
+  int lesson_count = 0;
+  std::uint16_t lessons[kMaxLessons];  // by class and subject, each kind in lesson order
+  std::uint32_t first[kMaxLessons];    // per lesson, where its kind's lessons start
+  std::uint16_t count[kMaxLessons];    // and how many they are
+  std::int32_t class_of[kMaxLessons];  // as they were made from
+  std::int32_t subject_of[kMaxLessons];
+};
+KindLessons g_kind_lessons;
+
+int kind_lesson_count() { return std::clamp(g_eng_school.lesson_count, 0, kMaxLessons); }
+
+void make_kind_lessons() {
+  KindLessons& k = g_kind_lessons;
+  const int n = kind_lesson_count();
+  struct Kind {
+    std::int32_t class_index, subject;
+    std::uint16_t lesson;
+    bool operator<(const Kind& o) const {
+      return std::tie(class_index, subject, lesson) < std::tie(o.class_index, o.subject, o.lesson);
+    }
+  };
+  std::vector<Kind> kinds(static_cast<std::size_t>(n));
+  for (int l = 0; l < n; ++l) {
+    k.class_of[l] = g_eng_lessons[l].class_index;
+    k.subject_of[l] = g_eng_lessons[l].subject;
+    kinds[static_cast<std::size_t>(l)] = Kind{k.class_of[l], k.subject_of[l], static_cast<std::uint16_t>(l)};
+  }
+  std::sort(kinds.begin(), kinds.end());
+  for (std::size_t i = 0; i < kinds.size();) {
+    std::size_t j = i;
+    while (j < kinds.size() && kinds[j].class_index == kinds[i].class_index && kinds[j].subject == kinds[i].subject) ++j;
+    for (std::size_t m = i; m < j; ++m) {
+      const std::uint16_t l = kinds[m].lesson;
+      k.lessons[m] = l;
+      k.first[l] = static_cast<std::uint32_t>(i);
+      k.count[l] = static_cast<std::uint16_t>(j - i);
+    }
+    i = j;
+  }
+  k.made = true;
+  k.fields_at = g_lesson_field_writes;
+  k.lesson_count = n;
+}
+
+// At each full check: the lists made again unless every lesson's class and
+// subject are as they were made from.
+void check_kind_lessons() {
+  KindLessons& k = g_kind_lessons;
+  const int n = kind_lesson_count();
+  bool same = k.made && k.lesson_count == n;
+  for (int l = 0; l < n && same; ++l)
+    same = k.class_of[l] == g_eng_lessons[l].class_index && k.subject_of[l] == g_eng_lessons[l].subject;
+  if (!same) make_kind_lessons();
+  k.fields_at = g_lesson_field_writes;
+}
+
+bool kind_lessons_current(int partner) {
+  const KindLessons& k = g_kind_lessons;
+  return k.made && k.fields_at == g_lesson_field_writes && partner < k.lesson_count &&
+         k.lesson_count == kind_lesson_count();
+}
+
+// The match found, -1 none, as the walk over the slot's list decides (any
+// lesson it accepts; the walk takes the first in list order, which only
+// tells which match a kept answer names).
+int slot_walk_match(int self, int partner, int slot) {
+  if (!kind_lessons_current(partner)) return list_walk_match(self, partner, slot);
+  const KindLessons& k = g_kind_lessons;
+  const std::uint16_t* kind = k.lessons + k.first[partner];
+  const int n = k.count[partner];
+  int found = -1;
+  for (int i = 0; i < n && found < 0; ++i) {
+    const int y = kind[i];
+    if (y != self && or_slot_lists(slot, y) && !building_keeps_apart(self, y)) found = y;
+  }
+  if (or_clash_cross_check_on()) [[unlikely]]
+    or_count_clash_cross_check((found >= 0) == (list_walk_match(self, partner, slot) >= 0));
+  return found;
+}
+
+// Whether lesson y is a match the walk would find: of the partner's class
+// and subject, listed in the slot, and not kept apart from `self`. The
+// record is asked first: a lesson of another subject needs no list.
 bool listed_match(int self, const EngineLesson& want, int y, int slot) {
-  if (y == self || !or_slot_lists(slot, y)) return false;
+  if (y == self) return false;
   const EngineLesson& o = g_eng_lessons[y];
-  return o.class_index == want.class_index && o.subject == want.subject && !building_keeps_apart(self, y);
+  return o.class_index == want.class_index && o.subject == want.subject && or_slot_lists(slot, y) &&
+         !building_keeps_apart(self, y);
 }
 
 // A partner away from the slot is most often matched by another lesson of
@@ -162,14 +257,16 @@ bool listed_match(int self, const EngineLesson& want, int y, int slot) {
 // list names it, so a grid not in step with the placement costs no more
 // than the walk that follows a miss. Of two lessons of one class sharing a
 // slot one is in the other's joint list (the grid rebuild refuses any other
-// pair), so the cell's joint list names most of the others. The match
-// found, -1 none.
-int grid_match(int self, const EngineLesson& want, int slot) {
+// pair), so the cell's joint list names most of the others; `cell_only`
+// leaves them to the lookup among the partner's class and subject, which
+// finds them as well. The match found, -1 none.
+int grid_match(int self, const EngineLesson& want, int slot, bool cell_only) {
   int c = want.class_index;
   if (c < 0 || c >= kMaxClasses) return -1;
   int held = lesson_in(c, slot / kHoursPerDay, slot % kHoursPerDay);
   if (held < 0) return -1;
   if (listed_match(self, want, held, slot)) return held;
+  if (cell_only) return -1;
   const EngineLesson& h = g_eng_lessons[held];
   int n = std::clamp(h.joint_count, 0, kMaxJointLessons);
   for (int k = 0; k < n; ++k) {
@@ -187,9 +284,11 @@ int grid_match(int self, const EngineLesson& want, int slot) {
 // without the walk over the other lessons' records. When the grid names no
 // match the walk decides: a partner listed in the slot is a lesson of its
 // own class and subject, which the walk finds as well, so the list is not
-// searched for it first. The match found, -1 none.
+// searched for it first. Where the lessons of each class and subject are
+// in step, the grid's cell alone is asked before the lookup among them.
+// The match found, -1 none.
 int slot_match(int self, int partner, int slot) {
-  if (const int y = grid_match(self, g_eng_lessons[partner], slot); y >= 0) {
+  if (const int y = grid_match(self, g_eng_lessons[partner], slot, kind_lessons_current(partner)); y >= 0) {
     if (or_clash_cross_check_on()) [[unlikely]]
       or_count_clash_cross_check(slot_walk_match(self, partner, slot) >= 0);
     return y;
@@ -227,6 +326,7 @@ void find_joint_classes() {
     if (c < 0 || c >= kMaxClasses) continue;
     g_class_joint_lessons[c].push_back(static_cast<std::uint16_t>(l));
   }
+  check_kind_lessons();
   g_joint_classes_known = true;
   ++g_joint_full_checks;
 }

@@ -468,7 +468,9 @@ int consecutive_from_table(int c, bool lab) {
       r.distance = row_distance(t, r, k, days, lab);
       r.dirty = 0;
     }
-    if (r.distance < 0) continue;
+    // A row at its patterns' distance 0 adds nothing whoever teaches it:
+    // most rows, whose teacher's record is then not read.
+    if (r.distance <= 0) continue;
     const RowLine& line = t.rows[rows.first + i];
     if (teacher_waiting(line.teacher)) continue;
     if (g_eval_mode == 1 && line.teacher >= 0 && line.teacher < kMaxTeachers &&

@@ -760,9 +760,27 @@ void or_count_clash_cross_check(bool agreed) {
   if (!agreed) ++g_clash_checks.mismatches;
 }
 
+// A lesson listed nowhere, or listed once in another slot whose entry the
+// hint still names, is not in this list: the lists' tally answers that
+// without the scan, which a lesson not listed would walk to the end.
 bool or_slot_lists(int slot, int lesson) {
   if (slot < 0 || slot >= kWeekSlots || !is_lesson(lesson)) return false;
-  return lists_lesson(g_slot_lessons[slot], lesson);
+  const std::uint32_t listed = g_times_listed[lesson];
+  const int hinted = g_listed_slot[lesson];
+  bool elsewhere = listed == 0;
+  if (listed == 1 && hinted != slot) {
+    const SlotLessonList& other = g_slot_lessons[hinted];
+    const std::uint32_t at = g_listed_at[lesson];
+    elsewhere = at < other.count && other.lesson[at] == lesson;
+  }
+  if (!elsewhere) return lists_lesson(g_slot_lessons[slot], lesson);
+  if (g_clash_cross_check) [[unlikely]] {
+    const SlotLessonList& list = g_slot_lessons[slot];
+    bool scanned = false;
+    for (std::uint32_t i = 0; i < list.count; ++i) scanned = scanned || list.lesson[i] == lesson;
+    or_count_clash_cross_check(!scanned);
+  }
+  return false;
 }
 
 int or_lesson_pair_conflict(int a, int b) { return pair_conflict(a, b); }

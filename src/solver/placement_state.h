@@ -108,6 +108,7 @@ bool or_clash_cross_check_on();
 void or_count_clash_cross_check(bool agreed);
 
 // Whether the slot's list names the lesson (within its count): the entry the
-// lesson was last written to answers at once where it still holds, else the
-// list's lesson numbers are scanned (no record is read).
+// lesson was last written to answers at once where it still holds, and so
+// does the lists' tally for a lesson listed nowhere or once in another slot;
+// else the list's lesson numbers are scanned (no record is read).
 bool or_slot_lists(int slot, int lesson);

@@ -363,6 +363,48 @@ TEST(SolverFaults, ClassCalendarOfSlotsCountsTheLessonsOfTheWeeksLastDays) {
   reset_run_state();
 }
 
+// The late entries count the pseudo-hours of each day, not the days that
+// hold one: two on Monday are taken by two later lessons. With the heaviest
+// day set aside, each day's lessons are counted to the twelfth hour: Thursday
+// (hours 0, 1, 6 and 11) outweighs Wednesday (0, 1, 2), so Thursday 6 cannot
+// take Monday 5 and nothing counts; a Thursday that lost its hour 11 to the
+// count would tie, Wednesday would be set aside and Thursday 6 would take it.
+// Both with and without a calendar of the class's own slots (all of them in
+// it).
+TEST(SolverFaults, ClassCalendarLateEntriesCountEachDaysHours) {
+  struct Case {
+    const char* id;
+    std::pair<int, int> pseudo[2];
+    std::vector<std::pair<int, int>> lessons;  // class 1A's, in list order
+    int heavy_days;
+    std::int64_t expected;
+  } cases[] = {
+      {"two pseudo-hours on Monday", {{0, 0}, {0, 1}}, {{1, 2}, {2, 2}, {3, 3}}, 0, 2},
+      {"Thursday the heaviest to its last hour",
+       {{0, 5}, {0, 5}},
+       {{2, 0}, {2, 1}, {2, 2}, {3, 0}, {3, 1}, {3, 6}, {3, 11}},
+       1,
+       0},
+  };
+  for (const bool slot_calendar : {false, true})
+    for (const Case& c : cases) {
+      mini_school(5, 12, 2, 1);
+      g_eng_teachers[1].calendar_class = 0;  // teacher 1 stands for 1A's calendar
+      for (const auto& [day, hour] : c.lessons) add_lesson(0, 0, day, hour);
+      add_lesson(1, 0, c.pseudo[0].first, c.pseudo[0].second);
+      if (c.pseudo[1] != c.pseudo[0]) add_lesson(1, 0, c.pseudo[1].first, c.pseudo[1].second);
+      rebuild_mini_school();
+      g_school_rule_params.heavy_day_count = c.heavy_days;
+      if (slot_calendar) {
+        EngineClass& k = g_eng_classes[0];
+        std::memset(k.special_calendar, 1, sizeof k.special_calendar);
+      }
+      EXPECT_EQ(delta_of(84, 1), c.expected) << c.id << (slot_calendar ? ", slot calendar" : "");
+      EXPECT_EQ(g_evaluators[84].full(), c.expected) << c.id << (slot_calendar ? ", slot calendar" : "");
+    }
+  reset_run_state();
+}
+
 namespace {
 
 // Teacher 1 stands for 1A's calendar; teacher 0 teaches 1A, teacher 2 is a

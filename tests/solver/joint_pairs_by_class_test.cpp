@@ -460,3 +460,71 @@ TEST(JointPairsByClass, KeptMatchesStandWhileEachMatchIsListed) {
     }
   }
 }
+
+// Where the partner's class grid names no match, the match is looked up
+// among the lessons of the partner's class and subject, which each full
+// check finds again. A load writes subjects as raw memory and counts a write
+// of the watched fields: lessons of class 1 that are no partner take, in
+// turn, the subject of the partner of the class 0 lesson standing in their
+// slot (so that the pair is matched there). Class 1's lessons are swapped
+// without rebuilding its grid, which then names lessons in slots they have
+// left, so most matches are looked up. With no full check after a write,
+// and again after one, class 0's delta and each pair's bonus follow the
+// records; with the clash cross-check on (two seeds of four) no lookup
+// answers otherwise than the walk over the slot's list.
+TEST(JointPairsByClass, MatchesFollowSubjectsALoadWrites) {
+  for (std::uint64_t seed = 29; seed <= 32; ++seed) {
+    const bool checked = seed <= 30;
+    if (checked) or_set_clash_cross_check(true);
+    const ClashCrossCheck before = or_clash_cross_check();
+    JointPairSchool school(seed, false);
+    EngineRandom r(seed);
+    int swaps = 0, written = 0, matched_by_new_subject = 0;
+    auto expect_follow = [&](int round, const char* step) {
+      int apart = pairs_apart(0);
+      std::int64_t want = apart > 0 ? or_class_weighted(76, 0, static_cast<std::uint32_t>(apart)) : 0;
+      EXPECT_EQ(or_delta_joint_lessons(0), want) << "seed " << seed << " round " << round << " " << step;
+      for (int k = 0; k < kPairs; ++k)
+        EXPECT_EQ(or_joint_bonus(k), together(k, kPerClass + k) ? -1 : 0)
+            << "seed " << seed << " round " << round << " " << step << " pair " << k;
+    };
+    for (int round = 0; round < 300; ++round) {
+      if (round % 6 == 0) {
+        const int k = static_cast<int>(r.below(kPairs));
+        int other = -1;
+        for (int o = kPerClass + kPairs; o < 2 * kPerClass && other < 0; ++o)
+          if (lesson_slot(o) == lesson_slot(k)) other = o;
+        if (other >= 0 && g_eng_lessons[other].subject != g_eng_lessons[kPerClass + k].subject) {
+          const bool was_together = together(k, kPerClass + k);
+          g_eng_lessons[other].subject = g_eng_lessons[kPerClass + k].subject;
+          or_lesson_fields_changed();
+          ++written;
+          matched_by_new_subject += !was_together;
+          expect_follow(round, "subject written");
+          if (round % 12 == 0) {
+            or_full_joint_lessons();
+            expect_follow(round, "full check after the write");
+          }
+        }
+      }
+      const int a = kPerClass + static_cast<int>(r.below(kPerClass));
+      const int b = kPerClass + static_cast<int>(r.below(kPerClass));
+      if (a == b || or_swap_lessons(a, b) != 0) continue;
+      ++swaps;
+      expect_follow(round, "swapped");
+      if (round % 5 == 0) {
+        or_full_joint_lessons();
+        expect_follow(round, "full check");
+      }
+    }
+    EXPECT_GT(swaps, 50) << seed;
+    EXPECT_GT(written, 5) << seed;
+    EXPECT_GT(matched_by_new_subject, 2) << seed;
+    if (checked) {
+      const ClashCrossCheck after = or_clash_cross_check();
+      or_set_clash_cross_check(false);
+      EXPECT_GT(after.walks, before.walks) << seed;
+      EXPECT_EQ(after.mismatches, before.mismatches) << seed;
+    }
+  }
+}
