@@ -5,6 +5,15 @@
 // (extended 0) and works on a stage of the staging. The test runs, the
 // focus passes and "CONT" (no stage) keep their own ends.
 //
+// A worker process of a plain computation does not go through the stages
+// at all: at its first counted cycle it switches every stage on and opens
+// the gap stage's open search from its first timetable. The main process
+// keeps the staged road, so one process alone computes as before; with
+// workers, roads that start the open search at once (short from the first
+// timetable far more often than a staged road, whose stages before the
+// gap stage alone take 100 to 700 cycles on the bench school) race the
+// main's, and the first honest zero ends the run.
+//
 // Invariant: every step starts again from the loop's kept placement, so
 // the placement the loop hands back is never worse than before the step
 // (the slot exchange leaves the record and its placement where they are).
@@ -13,6 +22,7 @@
 #include "solver/stage_stall.h"
 
 #include "engine/perturbations.h"
+#include "engine/shell_services.h"
 #include "engine/status_block.h"
 #include "solver/constraint_staging.h"
 #include "solver/cost_evaluation.h"
@@ -84,6 +94,24 @@ StallStep gap_stage_step() {
   return StallStep::kSlotExchange;
 }
 
+// A worker of a plain computation leaves the staging for the open search:
+// every stage still off is switched on (their errors count at once) and
+// the gap stage opens from the kept placement.
+bool worker_opens_at_once() {
+  return g_process_number > 0 && g_eng_run.run_mode == 15 && !or_in_gap_stage();
+}
+
+StallStep open_search_at_once() {
+  or_restore_search_placement(g_current_placement);
+  for (int steps = 0; steps < kConstraintCount && !or_in_gap_stage(); ++steps)
+    if (!or_switch_on_next_stage()) break;
+  if (!or_in_gap_stage()) return StallStep::kNone;
+  g_search.new_stage = 0;
+  g_search.limit_increment = or_cycle_limit();
+  or_open_gap_stage();
+  return StallStep::kOpenGapStage;
+}
+
 }  // namespace
 
 void or_note_stage_progress() { g_search.stall_cycles = 0; }
@@ -91,7 +119,9 @@ void or_note_stage_progress() { g_search.stall_cycles = 0; }
 std::int32_t or_stalled_cycles() { return g_search.stall_cycles; }
 
 StallStep or_long_stall_step() {
-  StallStep step = or_in_gap_stage() ? gap_stage_step() : hand_over();
+  StallStep step = worker_opens_at_once() ? open_search_at_once()
+                   : or_in_gap_stage()    ? gap_stage_step()
+                                          : hand_over();
   if (step != StallStep::kNone) ++g_search.stall_steps;
   or_note_stage_progress();
   return step;
@@ -99,6 +129,7 @@ StallStep or_long_stall_step() {
 
 StallStep or_count_stage_cycle(int release_mode, int extended) {
   if (!staged_run(release_mode, extended)) return StallStep::kNone;
+  if (worker_opens_at_once()) return or_long_stall_step();
   if (++g_search.stall_cycles <= kLongStallCycles) return StallStep::kNone;
   return or_long_stall_step();
 }
