@@ -51,14 +51,26 @@ bool alive(pid_t pid) {
   return close != std::string::npos && stat[close + 2] != 'Z';
 }
 
-// Starts a computation of istituto with `processes` processes and waits
-// until all its workers run; the main process and its workers.
+// One day of 5 hours; ROSSI teaches one hour in each class and refuses hours
+// 2 to 4: no timetable is free of errors, so the computation runs until it
+// is stopped, however quickly one of its processes searches. (The samples
+// now end within a second or two with workers, before a signal is sent.)
+const char kEndlessSchool[] =
+    "REM:Scuola Buchi\nREM:C:\\ORARIO\\BUCHI (test)\nREM:CBUCHI|Prova|\nREM:Anno 2026|\n"
+    "DATARELEASE:|5.8.C|\nCLNAMES:\t2\t\n"
+    "DAYS:\tLU5-Lunedi\tMA0-Martedi\tME0-Mercoledi\tGI0-Giovedi\tVE0-Venerdi\tSA0-Sabato\tDO0-Domenica\t\n"
+    "SEDECL:\tCENTRO\t1A-1B\t\n\nGM:ITALIANO\t\nROSSI\t1A 1\t\n\t1B 1\t\nBIANCHI\t1A 4\t\nVERDI\t1B 4\t\n"
+    "V:\tROSSI\tOP:LU:2-4\t\n";
+
+// Starts a computation with `processes` processes of a school that never
+// reaches zero errors and waits until all its workers run; the main process
+// and its workers.
 struct ParallelRun {
   TempDir school, capture;
   kt::ChildProcess main;
   std::vector<pid_t> workers;
   explicit ParallelRun(int processes) {
-    write_file(school.file("scuola2.txt"), read_file(std::string(KT_SOURCE_DIR) + "/examples/istituto/scuola2.txt"));
+    write_file(school.file("scuola2.txt"), kEndlessSchool);
     std::string command = "cd '" + school.path().string() +
                           "' && exec env -i PATH=/usr/bin:/bin KESTRINTEMPUS_ROOT=. LANG=it_IT.UTF-8 '" +
                           std::string(KT_BINARY_DIR) + "/apps/orario/orario' --seed 3 --time-limit 60 --processes " +
