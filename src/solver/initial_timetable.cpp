@@ -23,6 +23,7 @@
 #include "solver/placement_state.h"
 #include "solver/run_state_reset.h"
 #include "solver/search_driver.h"
+#include "solver/stage_stall.h"
 
 namespace {
 
@@ -108,7 +109,9 @@ int or_build_initial_timetable(int go_on) {
   g_solver.search_phase = 0;
   note_own_buildings();
   for (int l = 0; l < n; ++l) set_lesson_place(l, kUnplaced);
-  int restored = or_load_timetable(1);
+  // A worker on a road of its own places its first timetable itself, with
+  // its own seed, instead of taking the main's.
+  int restored = or_worker_on_own_road(g_eng_run.run_mode) ? -3 : or_load_timetable(1);
   bool fresh = false;
   if (restored == -3 || restored < 0) {
     fresh = true;

@@ -27,6 +27,7 @@
 #include "solver/gap_stage.h"
 #include "solver/parallel_exchange.h"
 #include "solver/parpro_area.h"
+#include "solver/stage_stall.h"
 
 namespace {
 
@@ -155,8 +156,10 @@ bool search_decides(int run_code) {
   // A run started from a publish of this stage (or a later one) is still
   // on its way there: started again, it would only start the same way.
   int started = or_stage_rank(g_worker_start_stage);
-  bool decides = area->run_code == run_code && area->run_serial == g_worker_run_serial && at >= 0 &&
-                 (mine >= at || started >= at);
+  // A worker on a road of its own starts from its own timetable: a publish
+  // of the same run would only start it again the same way.
+  bool same_run = area->run_code == run_code && area->run_serial == g_worker_run_serial;
+  bool decides = same_run && (or_worker_on_own_road(run_code) || (at >= 0 && (mine >= at || started >= at)));
   parpro_unlock();
   return decides;
 }

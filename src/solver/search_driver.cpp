@@ -36,6 +36,7 @@
 #include "solver/result_history.h"
 #include "solver/search_state.h"
 #include "solver/search_weights.h"
+#include "solver/stage_stall.h"
 #include "solver/teacher_side_move.h"
 
 namespace {
@@ -275,6 +276,7 @@ void reload_saved_timetable() {
   int n = g_eng_school.lesson_count;
   std::vector<std::uint16_t> own(static_cast<std::size_t>(n > 0 ? n : 0));
   for (int l = 0; l < n; ++l) own[static_cast<std::size_t>(l)] = lesson_place(l);
+  if (or_worker_on_own_road(g_eng_run.run_mode)) return;
   if (g_process_number > 0 && parpro_area()) {
     // A worker starts from the published timetable only when it belongs to
     // the model this worker loaded.

@@ -7,12 +7,15 @@
 //
 // A worker process of a plain computation does not go through the stages
 // at all: at its first counted cycle it switches every stage on and opens
-// the gap stage's open search from its first timetable. The main process
-// keeps the staged road, so one process alone computes as before; with
-// workers, roads that start the open search at once (short from the first
-// timetable far more often than a staged road, whose stages before the
-// gap stage alone take 100 to 700 cycles on the bench school) race the
-// main's, and the first honest zero ends the run.
+// the gap stage's open search from its first timetable, one it placed
+// itself with its own seed. The main process keeps the staged road, so one
+// process alone computes as before; with workers, roads that start the
+// open search at once (short from the first timetable far more often than
+// a staged road, whose stages before the gap stage alone take 100 to 700
+// cycles on the bench school) race the main's, and the first honest zero
+// ends the run. Each starts from a timetable of its own: from the main's
+// one timetable the seven roads were alike, and when that timetable was a
+// poor start for the open search none of them was short.
 //
 // Invariant: every step starts again from the loop's kept placement, so
 // the placement the loop hands back is never worse than before the step
@@ -97,9 +100,7 @@ StallStep gap_stage_step() {
 // A worker of a plain computation leaves the staging for the open search:
 // every stage still off is switched on (their errors count at once) and
 // the gap stage opens from the kept placement.
-bool worker_opens_at_once() {
-  return g_process_number > 0 && g_eng_run.run_mode == 15 && !or_in_gap_stage();
-}
+bool worker_opens_at_once() { return or_worker_on_own_road(g_eng_run.run_mode) && !or_in_gap_stage(); }
 
 StallStep open_search_at_once() {
   or_restore_search_placement(g_current_placement);
@@ -113,6 +114,8 @@ StallStep open_search_at_once() {
 }
 
 }  // namespace
+
+bool or_worker_on_own_road(int run_code) { return g_process_number > 0 && run_code == 15; }
 
 void or_note_stage_progress() { g_search.stall_cycles = 0; }
 

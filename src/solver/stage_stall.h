@@ -45,3 +45,8 @@ StallStep or_count_stage_cycle(int release_mode, int extended);
 std::int32_t or_stalled_cycles();
 // The stall step itself (the loop's caller checks the limit first).
 StallStep or_long_stall_step();
+// Whether this process is a worker of a plain computation, which searches
+// on a road of its own: its own first timetable, placed with its own seed,
+// and the open search from its first cycle. The main's publishes neither
+// replace its timetable nor start its run again.
+bool or_worker_on_own_road(int run_code);

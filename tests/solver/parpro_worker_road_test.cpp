@@ -1,8 +1,8 @@
 // The road a worker process of a plain computation takes: it leaves the
 // staging at its first counted cycle, switches every stage on and searches
 // the gap stage's open search (nobody in test, tolerance 0) from there to
-// an honest zero. The main process, and one process alone, keep the staged
-// road. Each run is a real seeded computation of a sample school through
+// an honest zero, from a first timetable it placed itself with its own
+// seed. The main process, and one process alone, keep the staged road. Each run is a real seeded computation of a sample school through
 // the engine's entry, in a shared area of three processes.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/engine_main.h"
 #include "engine/shell_services.h"
@@ -20,6 +21,7 @@
 #include "solver/gap_stage.h"
 #include "solver/local_search.h"
 #include "solver/parpro_area.h"
+#include "solver/placement_state.h"
 #include "solver/solver_state.h"
 
 namespace fs = std::filesystem;
@@ -35,12 +37,17 @@ struct SecondCycle {
   int switched_off = 0;
   int stage = -1;
   int tolerance = -1;
+  std::vector<std::uint16_t> first_placement;
 };
 SecondCycle g_second;
 bool g_stop_there = false;
 
 void watch(int cycle) {
-  if (g_second.first < 0) g_second.first = cycle;
+  if (g_second.first < 0) {
+    g_second.first = cycle;
+    g_second.first_placement.assign(kMaxLessons, 0);
+    or_copy_placement(g_second.first_placement.data());
+  }
   if (g_second.seen || cycle != g_second.first + 1) return;
   g_second.seen = true;
   if (g_stop_there) g_status.run_state.store(kRunStateStopRequested);
@@ -75,12 +82,12 @@ class WorkerRoadTest : public ::testing::Test {
     fs::current_path(old_);
     reset_run_state();
   }
-  // A plain computation of seed 2 as process `number` (0: the main),
-  // stopped at its second cycle when `stop` says so.
-  std::string compute(int number, bool stop) {
+  // A plain computation of seed 2 (or `seed`) as process `number` (0: the
+  // main), stopped at its second cycle when `stop` says so.
+  std::string compute(int number, bool stop, int seed = 2) {
     g_status.clear();
     g_stop_there = stop;
-    g_requested_seed = 2;
+    g_requested_seed = seed;
     g_process_number = static_cast<std::int8_t>(number);
     g_solver.worker_index = number;
     g_second = {};
@@ -97,9 +104,35 @@ class WorkerRoadTest : public ::testing::Test {
   int result_ = -1;
 };
 
-// The main process publishes its first timetable as its search starts and
-// is stopped at its second cycle; worker 1 starts from that timetable, as
-// a worker's computation does, and searches to its end.
+// Each worker starts from a first timetable of its own, placed with its own
+// seed: from the main's one timetable the workers' roads were alike, and a
+// poor start for the open search held all of them. The main, started again
+// with the same seed, starts from the timetable it saved.
+TEST_F(WorkerRoadTest, EachWorkerStartsFromAFirstTimetableOfItsOwn) {
+  // The seeds a main of seed 2 gives its workers (17 apart, as a go does).
+  auto worker_seed = [](int number) { return 2 + 17 * number; };
+  compute(0, true);
+  ASSERT_TRUE(g_second.seen) << g_status.message;
+  std::vector<std::uint16_t> main_first = g_second.first_placement;
+  compute(1, true, worker_seed(1));
+  ASSERT_TRUE(g_second.seen) << g_status.message;
+  std::vector<std::uint16_t> worker1 = g_second.first_placement;
+  compute(2, true, worker_seed(2));
+  ASSERT_TRUE(g_second.seen) << g_status.message;
+  std::vector<std::uint16_t> worker2 = g_second.first_placement;
+  EXPECT_NE(worker1, main_first) << "worker 1 started from the main's timetable";
+  EXPECT_NE(worker2, main_first) << "worker 2 started from the main's timetable";
+  EXPECT_NE(worker1, worker2) << "two workers started from one timetable";
+  // Again with the same seed, each worker places the same first timetable:
+  // a benchmark run can be repeated.
+  compute(1, true, worker_seed(1));
+  ASSERT_TRUE(g_second.seen) << g_status.message;
+  EXPECT_EQ(g_second.first_placement, worker1);
+}
+
+// The main process is stopped at its second cycle, still on the staged
+// road; worker 1, from a first timetable of its own, is in the open search
+// at its second cycle and searches to its end.
 TEST_F(WorkerRoadTest, AWorkerSearchesTheOpenGapStageFromItsFirstCycleTheMainKeepsTheStages) {
   std::string trace = compute(0, true);
   ASSERT_TRUE(g_second.seen) << g_status.message << "\n" << trace;
