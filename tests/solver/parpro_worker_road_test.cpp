@@ -2,8 +2,9 @@
 // staging at its first counted cycle, switches every stage on and searches
 // the gap stage's open search (nobody in test, tolerance 0) from there to
 // an honest zero, from a first timetable it placed itself with its own
-// seed. The main process, and one process alone, keep the staged road. Each run is a real seeded computation of a sample school through
-// the engine's entry, in a shared area of three processes.
+// seed. The main process, and one process alone, keep the staged road.
+// Each run is a real seeded computation of a sample school through the
+// engine's entry, in a shared area of three processes.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
