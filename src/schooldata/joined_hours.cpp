@@ -222,50 +222,55 @@ std::string og_joined_hours_conflict_text(const OgJoinConflict& c, bool refused)
   return message;
 }
 
-std::vector<OgJoinConflict> og_joined_hours_conflicts_after(const std::function<void()>& change) {
-  const std::vector<UiTeacher> teachers(g_ui_teachers, g_ui_teachers + og_teacher_count());
-  const auto structure = std::make_unique<UiSchoolStructure>(g_ui_structure);
-  const auto settings = std::make_unique<UiSchoolSettings>(g_ui_settings);
-  change();
-  std::vector<OgJoinConflict> after = og_joined_hours_conflicts();
-  std::copy(teachers.begin(), teachers.end(), g_ui_teachers);
-  g_ui_structure = *structure;
-  g_ui_settings = *settings;
-  return after;
+namespace {
+
+// The first refused join of `after` that `before` does not hold (one that
+// stood before is no news), or null.
+const OgJoinConflict* first_news(const std::vector<OgJoinConflict>& before, const std::vector<OgJoinConflict>& after) {
+  for (const OgJoinConflict& now : after)
+    if (std::find(before.begin(), before.end(), now) == before.end()) return &now;
+  return nullptr;
 }
 
-bool og_tell_joined_hours_news(const std::vector<OgJoinConflict>& before, const std::vector<OgJoinConflict>& after) {
-  for (const OgJoinConflict& now : after) {
-    if (std::find(before.begin(), before.end(), now) != before.end()) continue;
-    ui_message_box(og_joined_hours_conflict_text(now, true).c_str());
-    return true;
-  }
-  return false;
-}
+}  // namespace
 
-OgJoinedHoursGuard::OgJoinedHoursGuard()
+OgPostsSnapshot::OgPostsSnapshot()
     : m_teachers(g_ui_teachers, g_ui_teachers + og_teacher_count()),
       m_structure(std::make_unique<UiSchoolStructure>(g_ui_structure)),
-      m_settings(std::make_unique<UiSchoolSettings>(g_ui_settings)),
-      m_before(og_joined_hours_conflicts()) {}
+      m_settings(std::make_unique<UiSchoolSettings>(g_ui_settings)) {}
 
-OgJoinedHoursGuard::~OgJoinedHoursGuard() = default;
+OgPostsSnapshot::~OgPostsSnapshot() = default;
 
-void OgJoinedHoursGuard::Restore() {
+void OgPostsSnapshot::Restore() const {
   std::copy(m_teachers.begin(), m_teachers.end(), g_ui_teachers);
   g_ui_structure = *m_structure;
   g_ui_settings = *m_settings;
 }
 
+std::vector<OgJoinConflict> og_joined_hours_conflicts_after(const std::function<void()>& change) {
+  const OgPostsSnapshot school;
+  change();
+  std::vector<OgJoinConflict> after = og_joined_hours_conflicts();
+  school.Restore();
+  return after;
+}
+
+bool og_tell_joined_hours_news(const std::vector<OgJoinConflict>& before, const std::vector<OgJoinConflict>& after) {
+  const OgJoinConflict* news = first_news(before, after);
+  if (news) ui_message_box(og_joined_hours_conflict_text(*news, true).c_str());
+  return news != nullptr;
+}
+
+OgJoinedHoursGuard::OgJoinedHoursGuard() : m_before(og_joined_hours_conflicts()) {}
+
 bool OgJoinedHoursGuard::Undo() {
-  for (const OgJoinConflict& now : og_joined_hours_conflicts()) {
-    if (std::find(m_before.begin(), m_before.end(), now) != m_before.end()) continue;
-    // The text is made while the change stands: it names the post as the
-    // change left it.
-    std::string told = og_joined_hours_conflict_text(now, true);
-    Restore();
-    ui_message_box(told.c_str());
-    return true;
-  }
-  return false;
+  const std::vector<OgJoinConflict> now = og_joined_hours_conflicts();
+  const OgJoinConflict* news = first_news(m_before, now);
+  if (!news) return false;
+  // The text is made while the change stands: it names the post as the
+  // change left it.
+  std::string told = og_joined_hours_conflict_text(*news, true);
+  m_school.Restore();
+  ui_message_box(told.c_str());
+  return true;
 }

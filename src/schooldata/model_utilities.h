@@ -114,6 +114,22 @@ std::vector<OgJoinConflict> og_joined_hours_conflicts_after(const std::function<
 // Tells of the first refused join of `after` that `before` does not hold
 // (one that stood before is no news) and returns true; false when none.
 bool og_tell_joined_hours_news(const std::vector<OgJoinConflict>& before, const std::vector<OgJoinConflict>& after);
+// The school's posts as they were (the teachers and their number, the
+// structure, the settings), put back by Restore(): what a guarded or tried
+// change is taken back to.
+class OgPostsSnapshot {
+ public:
+  OgPostsSnapshot();
+  ~OgPostsSnapshot();
+  OgPostsSnapshot(const OgPostsSnapshot&) = delete;
+  OgPostsSnapshot& operator=(const OgPostsSnapshot&) = delete;
+  void Restore() const;
+
+ private:
+  std::vector<UiTeacher> m_teachers;
+  std::unique_ptr<UiSchoolStructure> m_structure;
+  std::unique_ptr<UiSchoolSettings> m_settings;
+};
 // Taken before a change of posts on a page: the school as it stands and the
 // refused joins in it. Undo() after the change tells of a refused join the
 // change brought, puts the school back whole and returns true; false leaves
@@ -123,17 +139,10 @@ bool og_tell_joined_hours_news(const std::vector<OgJoinConflict>& before, const 
 class OgJoinedHoursGuard {
  public:
   OgJoinedHoursGuard();
-  ~OgJoinedHoursGuard();
-  OgJoinedHoursGuard(const OgJoinedHoursGuard&) = delete;
-  OgJoinedHoursGuard& operator=(const OgJoinedHoursGuard&) = delete;
   bool Undo();
 
  private:
-  void Restore();
-
-  std::vector<UiTeacher> m_teachers;
-  std::unique_ptr<UiSchoolStructure> m_structure;
-  std::unique_ptr<UiSchoolSettings> m_settings;
+  OgPostsSnapshot m_school;
   std::vector<OgJoinConflict> m_before;
 };
 

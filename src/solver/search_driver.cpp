@@ -273,10 +273,11 @@ void focus_passes() {
 // or a published timetable of another model, the placement the driver
 // holds stays as it is instead of a partial or stale one.
 void reload_saved_timetable() {
+  // A worker on a road of its own keeps the first timetable it placed.
+  if (or_worker_on_own_road(g_eng_run.run_mode)) return;
   int n = g_eng_school.lesson_count;
   std::vector<std::uint16_t> own(static_cast<std::size_t>(n > 0 ? n : 0));
   for (int l = 0; l < n; ++l) own[static_cast<std::size_t>(l)] = lesson_place(l);
-  if (or_worker_on_own_road(g_eng_run.run_mode)) return;
   if (g_process_number > 0 && parpro_area()) {
     // A worker starts from the published timetable only when it belongs to
     // the model this worker loaded.
