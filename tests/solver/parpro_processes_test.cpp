@@ -77,6 +77,22 @@ std::vector<pid_t> busy_workers(pid_t pid, std::size_t count) {
   return {};
 }
 
+// A forbidden hour the school forces keeps every process searching until
+// the time limit, however quickly a seed finds the rest (workers that search
+// on roads of their own end the samples within a second or two).
+bool make_endless(const fs::path& school) {
+  std::string text;
+  {
+    std::ifstream in(school / "scuola2.txt", std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::size_t at = text.find("V:\tMANCINI\tGMAX:2\t");
+  if (at == std::string::npos) return false;
+  text.replace(at, 18, "V:\tMANCINI\tOP:LU:1-5MA:1-5ME:1-5GI:1-5VE:1-5\t");
+  std::ofstream(school / "scuola2.txt", std::ios::binary | std::ios::trunc) << text;
+  return true;
+}
+
 bool names_left(const std::string& tag) {
   for (const auto& entry : fs::directory_iterator("/dev/shm"))
     if (entry.path().filename().string().find("." + tag + ".") != std::string::npos) return true;
@@ -171,17 +187,7 @@ TEST_F(WorkerProcessTest, OrarioStartsAndEndsItsWorkers) {
 // fast the machine is.
 TEST_F(WorkerProcessTest, AWorkerKilledMidRunLeavesTheMainFinishingAndSaving) {
   fs::path school = folder_ / "piccola";
-  // A forbidden hour the school forces keeps every process searching until
-  // the time limit, however quickly a seed finds the rest.
-  std::string text;
-  {
-    std::ifstream in(school / "scuola2.txt", std::ios::binary);
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  std::size_t at = text.find("V:\tMANCINI\tGMAX:2\t");
-  ASSERT_NE(at, std::string::npos);
-  text.replace(at, 18, "V:\tMANCINI\tOP:LU:1-5MA:1-5ME:1-5GI:1-5VE:1-5\t");
-  std::ofstream(school / "scuola2.txt", std::ios::binary | std::ios::trunc) << text;
+  ASSERT_TRUE(make_endless(school));
   kt::ChildProcess main = kt::ChildProcess::spawn(
       kOrario, {"--processes", "3", "--seed", "5", "--time-limit", "600",
                 "CALC:" + (school / "scuola2.txt").string()});
@@ -200,11 +206,10 @@ TEST_F(WorkerProcessTest, AWorkerKilledMidRunLeavesTheMainFinishingAndSaving) {
 
 // Workers whose main process dies end by themselves.
 TEST_F(WorkerProcessTest, WorkersEndWhenTheirMainDies) {
-  fs::copy(fs::path(KT_SOURCE_DIR) / "examples" / "liceo", folder_ / "liceo",
-           fs::copy_options::recursive);
+  ASSERT_TRUE(make_endless(folder_ / "piccola"));
   kt::ChildProcess main = kt::ChildProcess::spawn(
       kOrario, {"--processes", "3", "--seed", "303", "--time-limit", "600",
-                "CALC:" + (folder_ / "liceo" / "scuola2.txt").string()});
+                "CALC:" + (folder_ / "piccola" / "scuola2.txt").string()});
   ASSERT_TRUE(main);
   std::vector<pid_t> workers = busy_workers(main.pid(), 2);
   ASSERT_EQ(workers.size(), 2u);
