@@ -67,14 +67,14 @@ Outcome reports_of(const fs::path& root, const std::string& id, const std::funct
 TEST(OrarioDescriptionNames, NothingIsWrittenOutsideTheSchoolFolder) {
   struct Case {
     const char* id;
-    std::string name;          // a building's, a lab's, a shared room's, then a teacher's
-    const char* track;         // the study track of the scientific classes ("1AS")
-    const char* building_report;  // the building's report in "Orario", as it is named now
+    std::string name;             // a building's, lab's, shared room's, then teacher's name
+    const char* track;            // the study track of the scientific classes ("1AS")
+    const char* building_report;  // the building's report in "Orario" (names are read in capitals)
   } cases[] = {
       {"climb", "X/../../../A.TXT", "/", "Orario Plesso_X_.._.._.._A.TXT"},
       {"up", "../", ".", "Orario Plesso_.._.txt"},
-      {"absolute", "/abs", "/", "Orario Plesso__abs.txt"},
-      {"backslash", "a\\b", "\\", "Orario Plesso_a_b.txt"},
+      {"absolute", "/abs", "/", "Orario Plesso__ABS.txt"},
+      {"backslash", "a\\b", "\\", "Orario Plesso_A_B.txt"},
       {"drive", "C:", ":", "Orario Plesso_C_.txt"},
       {"long", std::string(300, 'L'), "K", "Orario Plesso_LLLLLLLLLLLLLLLLLLLL.txt"},
       {"dots", "....", ".", "Orario Plesso_.....txt"},

@@ -1,8 +1,9 @@
 // Publishing from the processing menu of the running program, on the small
 // sample school with its computed timetable: the memo and the choice to
 // publish or to withdraw reach the export as its "#MEMO:" and "#DELETE:"
-// lines, a cancelled question writes nothing, and a memo never breaks the
-// export's lines.
+// lines, a cancelled question writes nothing, a memo never breaks the
+// export's lines, and whatever the school's code the export is one file of
+// the output folder.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -111,12 +112,12 @@ TEST_F(PublishingProgram, MemoAndWithdrawalReachTheExport) {
 TEST_F(PublishingProgram, AnyCodeNamesOneExportInTheOutputFolder) {
   struct Case {
     std::string code;
-    std::string file;  // in "Orario"
+    std::string file;  // in "Orario"; the school files are read in capitals
   } cases[] = {
-      {"x/../../../PUBESC3", "Export_x_.._.._.._PUBESC3.txt"},
+      {"x/../../../PUBESC3", "Export_X_.._.._.._PUBESC3.txt"},
       {"../", "Export_.._.txt"},
-      {"/abs", "Export__abs.txt"},
-      {"a\\b", "Export_a_b.txt"},
+      {"/abs", "Export__ABS.txt"},
+      {"a\\b", "Export_A_B.txt"},
       {"C:", "Export_C_.txt"},
       {std::string(300, 'K'), "Export_" + std::string(40, 'K') + ".txt"},  // the code's field holds 40
       {"..", "Export_...txt"},

@@ -270,10 +270,10 @@ TEST_F(BuildingsPage, ANameNoFileNameHoldsIsRefused) {
     EXPECT_FALSE(fs::exists(data_root() / "scuola" / "scuola2.txt")) << c.typed;
   }
   g_language = 0;
-  TypeName(1, "Via S. Rocco");
+  TypeName(1, "Sede v. Dante");
   ui.PressInNextModal(kNo);  // the next check's question: this building has no class
   ui.Click(g_buildings_page, P::kSaveId);
-  EXPECT_EQ(last_box().rfind("Il plesso [Via S. Rocco] non", 0), 0u) << last_box();
+  EXPECT_EQ(last_box().rfind("Il plesso [Sede v. Dante] non", 0), 0u) << last_box();
 }
 
 }  // namespace
