@@ -79,8 +79,10 @@ int or_counter_less(const EngineCounter* a, const EngineCounter* b);
 // ".\\RisultatoTest\\"; null before the first command.
 extern const char* g_output_folder;
 // Report file path in the output folder; kind 'b' or 'n' adds the language's
-// "Orario " prefix. Returns buffer (which holds at least 260 bytes), or null
-// when no output folder is set. The result is a Windows-style path.
+// "Orario " prefix. The name (with the prefix) becomes one file name of the
+// output folder through kt::safe_file_name, whatever names of the
+// description it holds. Returns buffer (which holds at least 260 bytes), or
+// null when no output folder is set. The result is a Windows-style path.
 char* or_report_path(char* buffer, const char* name, const char* extension, int kind);
 inline constexpr int kReportPathSize = 260;
 

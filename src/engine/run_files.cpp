@@ -174,15 +174,31 @@ void drop_kept(Journal& j, bool put_back) {
   j.kept.clear();
 }
 
+// Whether a path lies below the command's own (school) folder by its name:
+// relative, and no ".." on the way. A name that climbs (a description's
+// name made into a path unchecked) names no file of the command.
+bool below_run_folder(const std::string& path) {
+  if (path.empty() || path[0] == '/') return false;
+  for (std::size_t start = 0; start <= path.size();) {
+    std::size_t slash = path.find('/', start);
+    if (slash == std::string::npos) slash = path.size();
+    if (path.compare(start, slash - start, "..") == 0) return false;
+    start = slash + 1;
+  }
+  return true;
+}
+
 // Makes the folders above `path` that are missing, noting them so that a
-// failed command takes them away again. Answers 0, or why a folder could
-// not be made (no right to write in the school's folder, say), which is the
-// reason the file cannot be made either.
+// failed command takes them away again: only below the command's own
+// folder, never above or beside it. Answers 0, or why a folder could not be
+// made (no right to write in the school's folder, say), which is the reason
+// the file cannot be made either.
 int make_parent_folders(Journal& j, const std::string& path) {
   std::vector<std::string> missing;
   for (std::string folder = parent_of(path); !folder.empty() && folder != "/" && !kt::folder_exists(folder);
        folder = parent_of(folder))
     missing.push_back(folder);
+  if (!missing.empty() && !below_run_folder(path)) return ENOENT;
   for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
     if (::mkdir(it->c_str(), 0777) == 0)
       j.made_folders.push_back(*it);
@@ -307,6 +323,11 @@ std::FILE* or_run_files_open_write(const std::string& path, bool append, int* er
   *handled = t_journal != nullptr;
   if (!*handled) return nullptr;
   std::string key = normal(path);
+  // Nothing a command writes lies above its folder.
+  if (key[0] != '/' && !below_run_folder(key)) {
+    *error = EACCES;
+    return nullptr;
+  }
   // A command's first write into an output folder makes it: before that
   // the command has created nothing.
   // What a plain write there would refuse is refused now, not at the end of

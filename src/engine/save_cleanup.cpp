@@ -7,11 +7,13 @@
 // therefore deletes none either.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "engine/errors.h"
 #include "engine/shell_services.h"
 #include "engine/status_block.h"
 #include "platform/cp1252.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -30,12 +32,22 @@ char* or_report_path(char* buffer, const char* name, const char* extension, int 
   if (!g_output_folder) return nullptr;
   if (!name) name = "";
   const char* prefix = (kind == 'b' || kind == 'n') ? or_pick_text(kTimetablePrefix) : "";
-  if (has_report_extension(name))
-    std::snprintf(buffer, kReportPathSize, "%s%s%s", g_output_folder, prefix, name);
-  else if (!extension || !*extension)
-    std::snprintf(buffer, kReportPathSize, "%s%s%s.txt", g_output_folder, prefix, name);
-  else
-    std::snprintf(buffer, kReportPathSize, "%s%s%s.%s", g_output_folder, prefix, name, extension);
+  // A report's name carries names of the description (a building, a track,
+  // the school's code), which a received school can fill with separators and
+  // dots: the file name is made safe whole, so that it stays one file in the
+  // output folder; its own ".txt" or ".csv" stays as it is.
+  std::string stem = std::string(prefix) + name;
+  std::string own_extension;
+  if (has_report_extension(name)) {
+    own_extension = stem.substr(stem.size() - 4);
+    stem.resize(stem.size() - 4);
+  } else if (!extension || !*extension) {
+    own_extension = ".txt";
+  } else {
+    own_extension = std::string(".") + kt::safe_file_name(extension);
+  }
+  std::snprintf(buffer, kReportPathSize, "%s%s%s", g_output_folder, kt::safe_file_name(stem).c_str(),
+                own_extension.c_str());
   return buffer;
 }
 

@@ -122,4 +122,25 @@ std::string shown_path(std::string_view name) {
   return utf8_to_cp1252(shown);
 }
 
+std::string safe_file_name(std::string_view name, std::string_view also) {
+  std::string out;
+  std::size_t bytes = 0;
+  bool only_dots = true;
+  for (char c : name) {
+    char32_t cp = cp1252_to_unicode(static_cast<unsigned char>(c));
+    // One character of 1252 is one to three bytes on disk; a name is never
+    // cut inside one.
+    std::size_t width = cp < 0x80 ? 1 : cp < 0x800 ? 2 : 3;
+    if (bytes + width > kSafeFileNameBytes) break;
+    bytes += width;
+    bool control = cp < 32 || (cp >= 127 && cp < 0xA0);
+    if (control || c == '/' || c == '\\' || c == ':' || also.find(c) != std::string_view::npos) c = '_';
+    if (c != '.' && c != ' ') only_dots = false;
+    out += c;
+  }
+  if (only_dots)
+    for (char& c : out) c = '_';
+  return out;
+}
+
 }  // namespace kt

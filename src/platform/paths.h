@@ -36,4 +36,19 @@ std::string translate_path(std::string_view windows_path);
 // and out; the file need not exist.
 std::string shown_path(std::string_view name);
 
+// The longest name, as UTF-8 bytes on disk, that safe_file_name leaves: the
+// program adds up to about sixty bytes of its own to a name (an extension,
+// "_A_SINISTRA.txt", ".rtf", a temporary's ".kt-tmp-<pid>-<n>"), and a file
+// name on this system holds 255.
+inline constexpr std::size_t kSafeFileNameBytes = 160;
+
+// A name from a school's description (a building, a track, the school's
+// code, the school's own name) made into one file or folder name that stays
+// in the folder it is put in: '/', '\\', ':' (a drive in the program's own
+// paths), control characters and the characters of `also` become '_'; a
+// name made only of dots and blanks becomes as many '_'; a name longer than
+// kSafeFileNameBytes on disk is cut there. Ordinary names, accents and
+// blanks come back unchanged. 1252 text in and out.
+std::string safe_file_name(std::string_view name, std::string_view also = {});
+
 }  // namespace kt

@@ -320,19 +320,10 @@ void unscramble_school_files() {
 // The school's name as one folder name: a name is typed by whoever made the
 // school (or came with a received school), and a separator, a drive colon
 // or a name of dots in it would put the copy into another folder, over
-// another school's files. Blanks stay, as in every such folder.
-std::string folder_of_school_name(const char* name) {
-  std::string folder = name;
-  bool only_dots = true;
-  for (char& c : folder) {
-    unsigned char u = static_cast<unsigned char>(c);
-    if (u < 32 || u == 127 || std::strchr("\\/:*?\"<>|", c)) c = '_';
-    if (c != '.' && c != ' ') only_dots = false;
-  }
-  if (only_dots)
-    for (char& c : folder) c = '_';
-  return folder;
-}
+// another school's files. Blanks stay, as in every such folder; the
+// characters other systems refuse in a folder name go too, since a copy is
+// often carried to one.
+std::string folder_of_school_name(const char* name) { return kt::safe_file_name(name, "*?\"<>|"); }
 
 }  // namespace
 

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/cp1252.h"
+#include "platform/paths.h"
 #include "schooldata/band_defaults.h"
 #include "schooldata/description_reader.h"
 #include "schooldata/description_writer.h"
@@ -463,8 +465,17 @@ bool Cplessi::Check() {
       return fail(m_names[std::size_t(b)], text);
     }
   }
-  for (int b = 0; b < count; ++b)
+  for (int b = 0; b < count; ++b) {
     if (strnlen(se.buildings[b].name, 21) < 4) return fail(m_names[std::size_t(b)], kShortName.Get());
+    // A building's name goes into report file names: one that a file name
+    // cannot hold as it is (a separator, a name of dots) would have its
+    // reports under a name the officer never gave.
+    std::string name(se.buildings[b].name, strnlen(se.buildings[b].name, 20));
+    if (kt::safe_file_name(name) == name) continue;
+    char text[400];
+    std::snprintf(text, sizeof text, kNameNotAFileName.Get(), b + 1, name.c_str());
+    return fail(m_names[std::size_t(b)], text);
+  }
   // With one building the reachable lists are disabled and none of their
   // entries is written: those left from more buildings are no fault the
   // officer could mend here. Shared rooms of the buildings left out are all

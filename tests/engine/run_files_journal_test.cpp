@@ -6,7 +6,7 @@
 // contents (the command's own if it wrote the file before); a file written
 // straight through with undo comes back after a failure; a name moved to
 // another takes its new contents along; without a command nothing is
-// gathered.
+// gathered; nothing is made above the command's folder.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -186,6 +186,30 @@ TEST_F(RunFilesJournal, WhatAPlainWriteWouldRefuseIsRefusedAtOnce) {
   EXPECT_FALSE(or_run_files_rename("a.txt", "b.txt"));
   EXPECT_EQ(or_run_files_exists("a.txt"), -1);
   EXPECT_FALSE(fs::exists(folder_.path() / "a.txt"));
+}
+
+// A command's folder is its limit: a name that climbs above it is refused
+// before anything is made, and no folder is made outside it, nor on the
+// way of a path that leaves it, whatever the end of the command.
+TEST_F(RunFilesJournal, NothingIsMadeAboveTheCommandsFolder) {
+  fs::create_directories(folder_.path() / "scuola" / "Orario");
+  engine_test::InFolder school{folder_.path() / "scuola"};
+  or_run_files_begin();
+  for (const char* path : {"../Fuori/a.txt", "Orario/Plesso_X/../../../b.txt", "Orario/../c.txt"}) {
+    int error = 0;
+    bool handled = false;
+    EXPECT_EQ(or_run_files_open_write(path, false, &error, &handled), nullptr) << path;
+    EXPECT_TRUE(handled) << path;
+    EXPECT_EQ(error, EACCES) << path;
+  }
+  int error = 0;
+  bool handled = false;
+  std::string elsewhere = (folder_.path() / "Altrove" / "d.txt").string();
+  EXPECT_EQ(or_run_files_open_write(elsewhere, false, &error, &handled), nullptr);
+  EXPECT_EQ(error, ENOENT);
+  EXPECT_TRUE(or_run_files_commit(nullptr, nullptr));
+  EXPECT_EQ(folders(), (std::map<std::string, std::string>{{"scuola", ""}, {"scuola/Orario", ""}}));
+  EXPECT_TRUE(files().empty());
 }
 
 }  // namespace

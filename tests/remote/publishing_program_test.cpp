@@ -1,9 +1,13 @@
 // Publishing from the processing menu of the running program, on the small
 // sample school with its computed timetable: the memo and the choice to
 // publish or to withdraw reach the export as its "#MEMO:" and "#DELETE:"
-// lines, a cancelled question writes nothing, and a memo never breaks the
-// export's lines.
+// lines, a cancelled question writes nothing, a memo never breaks the
+// export's lines, and whatever the school's code the export is one file of
+// the output folder.
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 #include "board/processing_menu.h"
 #include "remote/publish_dialog.h"
@@ -98,6 +102,56 @@ TEST_F(PublishingProgram, MemoAndWithdrawalReachTheExport) {
     std::string path;
     ASSERT_TRUE(krv_publish_timetable("riga uno\r\nriga\tdue", true, &path));
     EXPECT_EQ(LinesAfterTheHead(), (std::vector<std::string>{"#MEMO:riga uno  riga due", "#DELETE:", ""}));
+  });
+}
+
+// The export is named by the school's code, which a received school brings
+// in its description: a code that climbs out of the folder, is absolute,
+// holds a backslash or a drive, runs long or is only dots still names one
+// export in the output folder, and nothing is written outside the school.
+TEST_F(PublishingProgram, AnyCodeNamesOneExportInTheOutputFolder) {
+  struct Case {
+    std::string code;
+    std::string file;  // in "Orario"; the school files are read in capitals
+  } cases[] = {
+      {"x/../../../PUBESC3", "Export_X_.._.._.._PUBESC3.txt"},
+      {"../", "Export_.._.txt"},
+      {"/abs", "Export__ABS.txt"},
+      {"a\\b", "Export_A_B.txt"},
+      {"C:", "Export_C_.txt"},
+      {std::string(300, 'K'), "Export_" + std::string(40, 'K') + ".txt"},  // the code's field holds 40
+      {"..", "Export_...txt"},
+  };
+  const std::string description = read(school() / "scuola2.txt");
+  const std::size_t third = description.find("REM:CNL06V");
+  ASSERT_NE(third, std::string::npos);
+  const std::string rest = description.substr(description.find('|', third));
+  auto outside = [&] {
+    std::set<std::string> paths;
+    for (auto it = fs::recursive_directory_iterator(root_); it != fs::recursive_directory_iterator(); ++it) {
+      if (it->path() == school()) it.disable_recursion_pending();
+      else paths.insert(it->path().string());
+    }
+    return paths;
+  };
+  Run([&] {
+    alfadlg_go_to_page(kPageProcessingMenu);
+    ASSERT_EQ(g_current_page, &g_processing_menu);
+    const std::set<std::string> before = outside();
+    for (const Case& c : cases) {
+      write(school() / "scuola2.txt", description.substr(0, third) + "REM:" + c.code + rest);
+      ASSERT_TRUE(g_frame_service_hooks.reread_school_files()) << c.file;
+      std::string said;
+      ui.AnswerNextModal(kIdYes);
+      ui.OnNextModal([&](Dialog& d) {
+        AnswerBox(&said);
+        ui.Click(d, Cpubblica::kPublishId);
+      });
+      ui.Click(g_processing_menu, Cmakedibi::kPublishId);
+      EXPECT_NE(said.find("Orario pronto per la pubblicazione"), std::string::npos) << c.file << ": " << said;
+      EXPECT_TRUE(fs::is_regular_file(school() / "Orario" / c.file)) << c.file;
+      EXPECT_EQ(outside(), before) << c.file;
+    }
   });
 }
 

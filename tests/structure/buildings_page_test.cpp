@@ -1,14 +1,17 @@
 // The buildings page and the classes-to-buildings dialog in the frame on a
 // hand-built school (classes 1A, 2A, 3A; one building "Via Roma"): the
 // single-building name and its return, rotation groups, reachable entries
-// packed with their hours, the transfer minutes, the checks on saving, and
-// the dialog's assignment, counters and abandon; a building without
-// transfers and the rotation's break hours.
+// packed with their hours, the transfer minutes, the checks on saving (a
+// name that no file name holds among them), and the dialog's assignment,
+// counters and abandon; a building without transfers and the rotation's
+// break hours.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
+#include "engine/shell_services.h"
 #include "platform/cp1252.h"
 #include "shell/message_box.h"
 #include "structure/buildings_page.h"
@@ -235,6 +238,42 @@ TEST_F(BuildingsPage, StoredReachableBuildingsShowInTheirSlots) {
     EXPECT_EQ(selected(P::hour_id(slot.b, slot.s)), slot.hour_item) << slot.b << "," << slot.s;
   }
   EXPECT_TRUE(ui.Problems().empty());
+}
+
+// A building's name goes into report file names: one with a separator, or
+// made only of dots, is refused on saving in the officer's language, naming
+// the building, with its name field focused and nothing written. A dot
+// inside a name is an ordinary name.
+TEST_F(BuildingsPage, ANameNoFileNameHoldsIsRefused) {
+  ui.Select(g_buildings_page, P::kCountId, 1);  // two buildings
+  struct Case {
+    int language;
+    const char* typed;
+    const char* said;  // UTF-8
+  } cases[] = {
+      {0, "X/../../../A.TXT",
+       "Il nome del Plesso 2 [X/../../../A.TXT] non può contenere / o \\ né essere fatto di soli punti: entra nei "
+       "nomi dei file delle stampe"},
+      {1, "Nord\\Sud",
+       "Der Name des Gebäudes 2 [Nord\\Sud] darf weder / noch \\ enthalten noch nur aus Punkten bestehen: er wird "
+       "Teil der Dateinamen der Ausdrucke"},
+      {2, "....",
+       "The name of building 2 [....] may not hold / or \\ nor be only dots: it becomes part of the report file names"},
+  };
+  for (const Case& c : cases) {
+    g_language = std::uint8_t(c.language);
+    TypeName(1, c.typed);
+    ui.AnswerNextModal(1);
+    ui.Click(g_buildings_page, P::kSaveId);
+    EXPECT_EQ(last_box(), kt::utf8_to_cp1252(c.said)) << c.typed;
+    EXPECT_TRUE(ui.HasFocus(g_buildings_page, P::kFirstNameId + 1)) << c.typed;
+    EXPECT_FALSE(fs::exists(data_root() / "scuola" / "scuola2.txt")) << c.typed;
+  }
+  g_language = 0;
+  TypeName(1, "Sede v. Dante");
+  ui.PressInNextModal(kNo);  // the next check's question: this building has no class
+  ui.Click(g_buildings_page, P::kSaveId);
+  EXPECT_EQ(last_box().rfind("Il plesso [Sede v. Dante] non", 0), 0u) << last_box();
 }
 
 }  // namespace
