@@ -90,11 +90,11 @@ const MlText kShortName = {
      "Jedem Gebäude einen aussagekräftigen Namen geben (mindestens 4 Buchstaben)"_cp,
      "Give each building a meaningful name (at least 4 letters)"}};
 const MlText kNameNotAFileName = {
-    {"Il nome del Plesso %d [%s] non può contenere / o \\ né essere fatto di soli punti: entra nei nomi dei "
+    {"Il nome del Plesso %d [%s] non può contenere / \\ o : né essere fatto di soli punti: entra nei nomi dei "
      "file delle stampe"_cp,
-     "Der Name des Gebäudes %d [%s] darf weder / noch \\ enthalten noch nur aus Punkten bestehen: er wird Teil "
+     "Der Name des Gebäudes %d [%s] darf weder / \\ noch : enthalten noch nur aus Punkten bestehen: er wird Teil "
      "der Dateinamen der Ausdrucke"_cp,
-     "The name of building %d [%s] may not hold / or \\ nor be only dots: it becomes part of the report file "
+     "The name of building %d [%s] may not hold / \\ or : nor be only dots: it becomes part of the report file "
      "names"}};
 const MlText kHourMissing = {
     {"Specificare l'ora dell'intervallo per sede raggiungibile senza ora riservata allo spostamento",

@@ -252,13 +252,13 @@ TEST_F(BuildingsPage, ANameNoFileNameHoldsIsRefused) {
     const char* said;  // UTF-8
   } cases[] = {
       {0, "X/../../../A.TXT",
-       "Il nome del Plesso 2 [X/../../../A.TXT] non può contenere / o \\ né essere fatto di soli punti: entra nei "
+       "Il nome del Plesso 2 [X/../../../A.TXT] non può contenere / \\ o : né essere fatto di soli punti: entra nei "
        "nomi dei file delle stampe"},
       {1, "Nord\\Sud",
-       "Der Name des Gebäudes 2 [Nord\\Sud] darf weder / noch \\ enthalten noch nur aus Punkten bestehen: er wird "
+       "Der Name des Gebäudes 2 [Nord\\Sud] darf weder / \\ noch : enthalten noch nur aus Punkten bestehen: er wird "
        "Teil der Dateinamen der Ausdrucke"},
       {2, "....",
-       "The name of building 2 [....] may not hold / or \\ nor be only dots: it becomes part of the report file names"},
+       "The name of building 2 [....] may not hold / \\ or : nor be only dots: it becomes part of the report file names"},
   };
   for (const Case& c : cases) {
     g_language = std::uint8_t(c.language);
