@@ -8,20 +8,20 @@
  * other stream is untouched.
  *
  * And a process killed at a chosen point: at its Nth rename (KT_KILL_AT_RENAME
- * N, counted from 1 over rename, renameat and renameat2), or at the close of
- * the first stream whose file's path contains KT_KILL_AT_CLOSE_OF, before
- * either happens, as a kill or a power cut there would. The points are the
- * process's own: they are taken from the environment at start and removed
- * from it, so the processes it starts (parallel workers) run on. */
+ * N, counted from 1), or at the close of the first stream whose file's path
+ * contains KT_KILL_AT_CLOSE_OF, before either happens, as a kill or a power
+ * cut there would. The points are the process's own: they are taken from the
+ * environment at start and removed from it, so the processes it starts
+ * (parallel workers) run on. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
 #include <limits.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdio_ext.h>
 #include <stdlib.h>
 #include <string.h>
-#include <signal.h>
 #include <unistd.h>
 
 static int path_contains(FILE* stream, const char* part) {
@@ -51,33 +51,11 @@ __attribute__((constructor)) static void take_kill_points(void) {
   unsetenv("KT_KILL_AT_CLOSE_OF");
 }
 
-static void count_rename(void) {
-  if (kill_at_rename > 0 && ++renames == kill_at_rename) raise(SIGKILL);
-}
-
-static void kill_at_close(FILE* stream) {
-  if (path_contains(stream, kill_at_close_of)) raise(SIGKILL);
-}
-
 int rename(const char* from, const char* to) {
   static int (*real)(const char*, const char*) = NULL;
   if (real == NULL) real = (int (*)(const char*, const char*))dlsym(RTLD_NEXT, "rename");
-  count_rename();
+  if (kill_at_rename > 0 && ++renames == kill_at_rename) raise(SIGKILL);
   return real(from, to);
-}
-
-int renameat(int from_dir, const char* from, int to_dir, const char* to) {
-  static int (*real)(int, const char*, int, const char*) = NULL;
-  if (real == NULL) real = (int (*)(int, const char*, int, const char*))dlsym(RTLD_NEXT, "renameat");
-  count_rename();
-  return real(from_dir, from, to_dir, to);
-}
-
-int renameat2(int from_dir, const char* from, int to_dir, const char* to, unsigned int flags) {
-  static int (*real)(int, const char*, int, const char*, unsigned int) = NULL;
-  if (real == NULL) real = (int (*)(int, const char*, int, const char*, unsigned int))dlsym(RTLD_NEXT, "renameat2");
-  count_rename();
-  return real(from_dir, from, to_dir, to, flags);
 }
 
 static void lose_buffer(FILE* stream) {
@@ -97,7 +75,7 @@ int fflush(FILE* stream) {
 int fclose(FILE* stream) {
   static int (*real)(FILE*) = NULL;
   if (real == NULL) real = (int (*)(FILE*))dlsym(RTLD_NEXT, "fclose");
-  kill_at_close(stream);
+  if (path_contains(stream, kill_at_close_of)) raise(SIGKILL);
   if (named_by(stream, "KT_FAIL_CLOSE_OF")) {
     real(stream);
     errno = EIO;

@@ -22,23 +22,20 @@ using orario_test::run_orario;
 
 namespace {
 
-// The program run with a kill point; true when it was killed there (the
-// shell that started it tells a killed child as 128 + the signal).
-bool killed_running(const TempDir& school, const std::string& point, const std::string& args) {
+// The program run with a kill point, then the next command, which completes
+// or drops what it left: true when it was killed there (the shell that
+// started it tells a killed child as 128 + the signal). No marker and no
+// temporary stay.
+bool killed_then_settled(const TempDir& school, const std::string& point, const std::string& args) {
   Outcome o = run_orario(school, std::string("ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD=") + KT_FAILING_FLUSH +
                                      " " + point, args);
-  return o.status == 128 + 9 || o.status == 1000 + 9;
-}
-
-// The next command completes or drops what the killed one left: no marker
-// and no temporary stay.
-void settle(const TempDir& school) {
   Outcome next = run_orario(school, "", "SYNT:scuola2.txt");
   EXPECT_EQ(next.status, 0) << next.err;
   for (const auto& e : fs::recursive_directory_iterator(school.path())) {
     std::string name = e.path().filename().string();
     EXPECT_FALSE(contains(name, ".kt-tmp-") || name == "orario.kt-commit") << e.path();
   }
+  return o.status == 128 + 9 || o.status == 1000 + 9;
 }
 
 }  // namespace
@@ -64,9 +61,8 @@ TEST(OrarioKilledSteps, ANewTimetableKilledAnywhereKeepsTheCopyAsideOrReplacesIt
       const std::string week = read_file(school.file("savego.txt"));
       write_file(school.file("savego_precedente.txt"), "an older week\n");
       write_file(school.file("ricevi_precedente.txt"), "older reception hours\n");
-      ASSERT_TRUE(killed_running(school, p.env, std::string("--new --seed 1 --processes ") + processes +
-                                                    " CALC:scuola2.txt"));
-      settle(school);
+      ASSERT_TRUE(killed_then_settled(school, p.env, std::string("--new --seed 1 --processes ") + processes +
+                                                         " CALC:scuola2.txt"));
       auto holds = [&school](const char* name, const std::string& bytes) { return read_file(school.file(name)) == bytes; };
       if (p.decided) {
         EXPECT_FALSE(holds("savego.txt", week)) << "the new week saved";
@@ -99,8 +95,7 @@ TEST(OrarioKilledSteps, ATakeBackKilledAtAnyRenameKeepsTheReportsWithTheirWeek) 
     TempDir school;
     for (const auto& e : fs::directory_iterator(ready.path()))
       fs::copy(e.path(), school.path() / e.path().filename(), fs::copy_options::recursive);
-    ended = !killed_running(school, "KT_KILL_AT_RENAME=" + std::to_string(rename), "--take-back scuola2.txt");
-    settle(school);
+    ended = !killed_then_settled(school, "KT_KILL_AT_RENAME=" + std::to_string(rename), "--take-back scuola2.txt");
     const std::string now[2] = {read_file(school.file("savego.txt")), read_file(school.file("Orario/Orario Classi.txt"))};
     const std::string aside = read_file(school.file("savego_precedente.txt"));
     bool before = now[0] == computed[0] && now[1] == computed[1] && aside == hand_made[0];
