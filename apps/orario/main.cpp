@@ -329,10 +329,12 @@ bool enter_school_folder(const std::string& path, int language, std::string* fil
 
 // "orario --take-back path/scuola2.txt": the timetable set aside swaps with
 // the saved one of that school folder, and the reports are written for the
-// timetable taken back ("REPO:"), so "Orario" never shows the one that went
-// aside. 0 done, 3 nothing set aside, 1 failed (nothing swapped). A report
-// run that fails leaves the timetable taken back, says that the reports do
-// not show it, and exits with the report run's status.
+// timetable taken back ("REPO:"), both as the report run's one step, so
+// "Orario" never shows the one that went aside, even after a kill. 0 done,
+// 3 nothing set aside, 1 failed (nothing swapped). A report run that fails
+// drops the swap with its files; the swap is then made on its own, the
+// officer is told that the reports do not show the timetable taken back,
+// and the status is the report run's.
 int take_back(const OrarioOptions& options, int language) {
   if (options.engine_args.size() != 1) {
     print_error(orario_text(OrarioText::kUsage, language));
@@ -347,23 +349,30 @@ int take_back(const OrarioOptions& options, int language) {
     print_error(std::string(orario_text(OrarioText::kBadFileName, language)) + file + "\n");
     return 1;
   }
-  g_status.language = language;
-  int result = or_take_back_saved_timetable();
-  if (result < 0) {
-    print_engine_message(-1);
-    return 1;
-  }
-  if (result > 0) {
+  if (!or_saved_timetable_aside()) {
     print_error(orario_text(OrarioText::kNothingAside, language));
     return 3;
   }
-  std::fputs(orario_text(OrarioText::kTakenBack, language), stdout);
-  std::fflush(stdout);
   std::signal(SIGINT, on_interrupt);
-  result = run_engine("REPO:" + engine_file, {}, language);
+  g_take_back_with_reports = 1;
+  int result = run_engine("REPO:" + engine_file, {}, language);
   std::fflush(stdout);
   print_engine_message(result);
-  if (result != 0 && result != kResultRecovered) print_error(orario_text(OrarioText::kReportsNotFollowing, language));
+  if (result != 0 && result != kResultRecovered) {
+    std::string failure = g_status.message;
+    g_status.language = language;
+    int swapped = or_take_back_saved_timetable();
+    if (swapped < 0 && failure != g_status.message) print_engine_message(-1);
+    if (swapped < 0) return 1;
+    if (swapped > 0) {
+      print_error(orario_text(OrarioText::kNothingAside, language));
+      return 3;
+    }
+    std::fputs(orario_text(OrarioText::kTakenBack, language), stdout);
+    print_error(orario_text(OrarioText::kReportsNotFollowing, language));
+    return exit_status(result, g_interrupts > 0);
+  }
+  std::fputs(orario_text(OrarioText::kTakenBack, language), stdout);
   return exit_status(result, g_interrupts > 0);
 }
 
@@ -425,18 +434,10 @@ int main(int argc, char** argv) {
   for (std::size_t i = 1; i < options.engine_args.size(); ++i)
     engine_texts.push_back(kt::utf8_to_cp1252(options.engine_args[i]));
   if (int refused = refuse_without_saved_timetable(word, engine_texts, language)) return refused;
-  // A new timetable from an empty week: the saved one goes aside first; a
-  // run that then saves no week puts back what was aside before.
-  if (options.compute_anew) {
-    g_status.language = language;
-    int aside = or_set_aside_saved_timetable();
-    if (aside < 0) {
-      print_engine_message(-1);
-      return 1;
-    }
-    if (aside == 0) std::fputs(orario_text(OrarioText::kSetAside, language), stdout);
-    g_calc_from_empty_week = 1;
-  }
+  // A new timetable from an empty week: the saved one goes aside with the
+  // run's own files, which a run that saves no week does not replace.
+  bool setting_aside = options.compute_anew && or_saved_timetable_present();
+  if (options.compute_anew) g_calc_from_empty_week = 1;
   g_requested_seed = options.seed;
   bool workers = options.processes > 1 && start_workers(options.processes, engine_file);
   if (options.processes > 1 && !workers)
@@ -473,13 +474,10 @@ int main(int argc, char** argv) {
   if (result == 0 && (kt::cp1252_ncasecmp(word.c_str(), "SNOD:", 5) == 0 ||
                       kt::cp1252_ncasecmp(word.c_str(), "SBIL:", 5) == 0))
     print_violations(language);
+  if (setting_aside && (result == 0 || result == kResultRecovered) && !saved_nothing)
+    std::fputs(orario_text(OrarioText::kSetAside, language), stdout);
   std::fflush(stdout);
   print_engine_message(result);
-  // After the run's own message: a failure to put the earlier copy back.
-  if (options.compute_anew && or_settle_set_aside() < 0) {
-    print_engine_message(-1);
-    if (result == 0) result = -1;
-  }
   bool stopped = g_interrupts > 0 || g_time_up.load();
   if (result == 0 && saves_week && stopped && saved_nothing) {
     print_error(orario_text(OrarioText::kStoppedBeforeSave, language));

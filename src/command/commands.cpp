@@ -181,8 +181,13 @@ CommandEnd command_calc(int argc, const char* const* argv) {
     run_mode = found->run_mode;
     if (run_mode == 13 || run_mode == 14) g_output_folder = kFolderTest;
   }
-  // Asked for by the caller, who set the saved timetable aside first.
-  if (std::exchange(g_calc_from_empty_week, 0) != 0) or_begin_computing_anew();
+  // Asked for by the caller. The saved timetable goes aside among this
+  // command's files, before the search writes its first record: the copy
+  // aside before stays until the new week is put in place with them.
+  if (std::exchange(g_calc_from_empty_week, 0) != 0) {
+    or_begin_computing_anew();
+    or_set_aside_in_command();
+  }
   or_check_exemptions_readable();
   load(argv, {"INIZIO", 1, run_mode});
   if (g_command_steps.build_initial_timetable(1) != 0) {
@@ -209,6 +214,9 @@ CommandEnd command_repo(int argc, const char* const* argv) {
     }
   }
   g_eng_run.report_mode = 0;
+  // A take back's swap is this command's first step: the reports read the
+  // timetable taken back and go in place with it.
+  if (g_take_back_with_reports != 0) or_take_back_in_command();
   load(argv, {"INIZIO REPORT da file ore (senza correzione errori)", 0, tkas ? 41 : -1});
   if (g_command_steps.build_initial_timetable(0) == 0) return CommandEnd::kNormal;
   if (no_timetable()) return CommandEnd::kQuiet;

@@ -76,6 +76,7 @@ struct EngineThreadScope {
     or_mark_engine_thread(false);
     or_end_computing_anew();
     g_calc_from_empty_week = 0;
+    g_take_back_with_reports = 0;
   }
 };
 
@@ -103,6 +104,7 @@ const char* const kCommitPending[3] = {
 
 // Puts the command's files in place; a failure is the command's file error.
 void commit_run_files() {
+  or_settle_set_aside();
   std::string failed;
   int error = 0;
   bool pending = false;
@@ -157,8 +159,11 @@ int file_error_exit() {
 // that no longer fits the teaching posts). True when it succeeded and the
 // recovered timetable was saved and read back.
 bool try_recovery() {
-  // A computation from an empty week took no saved timetable to recover.
-  if (g_recovery_allowed != 1 || !g_description_loaded || g_eng_school.lesson_count <= 0 || or_computing_anew())
+  // A computation from an empty week took no saved timetable to recover. A
+  // take back's swap went with the failed command's files: the timetable on
+  // disk is not the one it failed on.
+  if (g_recovery_allowed != 1 || !g_description_loaded || g_eng_school.lesson_count <= 0 || or_computing_anew() ||
+      g_take_back_with_reports != 0)
     return false;
   char failure[kMessageSize];
   std::memcpy(failure, g_status.message, kMessageSize);

@@ -455,6 +455,14 @@ void or_run_files_drop_write(const std::string& path, const std::string& tempora
   t_journal->entries.erase(it);
 }
 
+void or_run_files_forget(const std::string& path) {
+  if (t_journal == nullptr) return;
+  auto it = t_journal->entries.find(normal(path));
+  if (it == t_journal->entries.end()) return;
+  forget_temporary(it->second);
+  t_journal->entries.erase(it);
+}
+
 const char* or_settle_failure_reason(int error, int language) {
   // A folder in the marker's place says so itself.
   return t_marker_unread && error != EISDIR ? or_read_failure_reason(language) : or_write_failure_reason(error, language);

@@ -57,6 +57,9 @@ void or_run_files_before_direct_write(const std::string& path, bool undo);
 // A staged write of `path` into `temporary` was given up: the target keeps
 // the contents it had before.
 void or_run_files_drop_write(const std::string& path, const std::string& temporary);
+// The command gives up whatever it gathered for `path`, written or deleted:
+// the file keeps the contents it had before.
+void or_run_files_forget(const std::string& path);
 
 // Completes what a command's marker left undone and removes the
 // temporaries of processes that are gone, in the school folder and its

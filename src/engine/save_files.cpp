@@ -305,14 +305,19 @@ void save_timetable_now(int kind) {
   lines.resize(count);
   bool carried = file_exists(kTempDS);
   std::string path = kt::translate_path(name);
-  bool record = kind == kSaveRecord && !carried;
+  // The search's record is where an interrupted computation resumes: it
+  // reaches the disk at once, and a command that fails puts the old one back.
+  // A computation from an empty week keeps it among its own files instead:
+  // killed, it must leave the timetable it sets aside as it was, record
+  // included, since the next computation would resume from a record of its
+  // own and replace a week that never went aside.
+  bool direct = kind == kSaveRecord && !g_anew_run;
+  bool record = direct && !carried;
   if (record && g_last_record.holds(path, lines)) return;
   g_last_record.forget();
 
   ReplacementFile file;
-  // The search's record is where an interrupted computation resumes: it
-  // reaches the disk at once, and a command that fails puts the old one back.
-  if (kind == kSaveRecord) file.set_direct(true);
+  if (direct) file.set_direct(true);
   or_replace_or_raise_telling_why(file, name, write_failed_hint(), [&lines, carried](std::FILE* out) {
     char work[1024];
     for (const std::string& text : lines) or_write_scrambled_line(out, text.c_str(), work);

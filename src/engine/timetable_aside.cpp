@@ -1,6 +1,7 @@
 // The saved timetable set aside and taken back (see timetable_aside.h). The
 // sets are a handful of files of a few hundred kilobytes at most, so each
-// operation holds them whole in memory between its reads and its writes.
+// operation reads them whole before it writes their new contents; the files
+// on disk stay as they are until the step's temporaries are put in place.
 #include "engine/timetable_aside.h"
 
 #include <sys/stat.h>
@@ -8,11 +9,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/errors.h"
 #include "engine/run_files.h"
+#include "engine/save_files.h"
 #include "engine/school_folder_lock.h"
 #include "engine/shell_services.h"
 #include "engine/status_block.h"
@@ -21,6 +22,7 @@
 #include "platform/system_files.h"
 
 std::uint8_t g_calc_from_empty_week = 0;
+std::uint8_t g_take_back_with_reports = 0;
 
 namespace {
 
@@ -44,17 +46,25 @@ std::vector<Pair> current_set() {
   return {std::begin(kNormalSet), std::end(kNormalSet)};
 }
 
-bool exists(const char* name) { return kt::file_exists(kt::translate_path(name)); }
+// A file on disk, or as the running command left it when one runs.
+bool exists(const char* name) {
+  std::string path = kt::translate_path(name);
+  int staged = or_run_files_exists(path);
+  return staged >= 0 ? staged == 1 : kt::file_exists(path);
+}
 
 struct Contents {
   bool present = false;
   std::string bytes;
 };
 
-// The whole file; a file that exists but cannot be read ends the operation.
+// The whole file (a running command's own new contents when it wrote it);
+// a file that exists but cannot be read ends the operation.
 Contents read_whole(const char* name) {
   Contents c;
-  std::FILE* in = std::fopen(kt::translate_path(name).c_str(), "rb");
+  std::string from = kt::translate_path(name);
+  if (or_run_files_read_path(from, &from) && from.empty()) return c;
+  std::FILE* in = std::fopen(from.c_str(), "rb");
   if (in == nullptr) {
     if (errno == ENOENT) return c;
     or_raise_file_error(name, or_read_failure_reason(or_language()), kSource, 60);
@@ -115,13 +125,33 @@ int one_step(Gather gather) {
   return -1;
 }
 
-// What a new computation's set-aside replaced, until the run is settled.
-struct PendingSetAside {
-  bool pending = false;
-  std::vector<Contents> aside_before;
-  SavedWeekStamp stamp_after;
-};
-PendingSetAside g_pending;
+// The current set's files over their copies aside, in the step being gathered.
+int set_aside_now() {
+  std::vector<Contents> now;
+  for (const Pair& p : current_set()) now.push_back(read_whole(p.current));
+  std::size_t i = 0;
+  for (const Pair& p : current_set()) stage(p.aside, now[i++]);
+  return 0;
+}
+
+// The current set and the set aside swapped, in the step being gathered.
+int take_back_now() {
+  std::vector<Contents> now, aside;
+  for (const Pair& p : current_set()) {
+    now.push_back(read_whole(p.current));
+    aside.push_back(read_whole(p.aside));
+  }
+  std::size_t i = 0;
+  for (const Pair& p : current_set()) {
+    stage(p.current, aside[i]);
+    stage(p.aside, now[i]);
+    ++i;
+  }
+  return 0;
+}
+
+// Inside the main process's command, which gathers its files.
+bool in_command() { return g_process_number == 0 && or_run_files_active(); }
 
 }  // namespace
 
@@ -151,49 +181,28 @@ bool or_saved_timetable_aside() {
 bool or_balanced_timetable_present() { return !g_provisional_mode && exists(kBalanced); }
 
 int or_set_aside_saved_timetable() {
-  g_pending = PendingSetAside{};
   if (!or_saved_timetable_present()) return 1;
-  std::vector<Contents> before;
-  int result = one_step([&before] {
-    std::vector<Contents> now;
-    for (const Pair& p : current_set()) {
-      now.push_back(read_whole(p.current));
-      before.push_back(read_whole(p.aside));
-    }
-    std::size_t i = 0;
-    for (const Pair& p : current_set()) stage(p.aside, now[i++]);
-    return 0;
-  });
-  if (result == 0) g_pending = {true, std::move(before), or_saved_week_stamp()};
-  return result;
+  return one_step(set_aside_now);
 }
 
-int or_settle_set_aside() {
-  PendingSetAside pending = std::exchange(g_pending, PendingSetAside{});
-  if (!pending.pending || or_saved_week_stamp() != pending.stamp_after) return 1;
-  return one_step([&pending] {
-    std::size_t i = 0;
-    for (const Pair& p : current_set()) stage(p.aside, pending.aside_before[i++]);
-    return 0;
-  });
+void or_set_aside_in_command() {
+  if (in_command() && or_saved_timetable_present()) set_aside_now();
+}
+
+void or_settle_set_aside() {
+  if (!in_command() || !or_computing_anew()) return;
+  for (const Pair& p : current_set())
+    if (or_run_files_exists(kt::translate_path(p.current)) >= 0) return;
+  for (const Pair& p : current_set()) or_run_files_forget(kt::translate_path(p.aside));
 }
 
 int or_take_back_saved_timetable() {
   if (!or_saved_timetable_aside()) return 1;
-  return one_step([] {
-    std::vector<Contents> now, aside;
-    for (const Pair& p : current_set()) {
-      now.push_back(read_whole(p.current));
-      aside.push_back(read_whole(p.aside));
-    }
-    std::size_t i = 0;
-    for (const Pair& p : current_set()) {
-      stage(p.current, aside[i]);
-      stage(p.aside, now[i]);
-      ++i;
-    }
-    return 0;
-  });
+  return one_step(take_back_now);
+}
+
+void or_take_back_in_command() {
+  if (in_command() && or_saved_timetable_aside()) take_back_now();
 }
 
 int or_take_balanced_timetable() {

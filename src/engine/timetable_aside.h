@@ -1,41 +1,50 @@
 // The saved timetable set aside, taken back, and replaced by a balanced one.
 //
 // Computing a new timetable from an empty week replaces the saved one; so
-// does taking a balanced timetable. Before either, the saved timetable's
-// files are copied aside beside themselves ("savego.txt" as
-// "savego_precedente.txt", with "saveprec.txt" and "ricevi.txt"; in
-// provisional mode "saveprov.txt"), and taking it back swaps the two sets,
-// so the timetable that was current goes aside in its turn and nothing is
-// ever lost. A file absent from a set is absent from its copy too.
+// does taking a balanced timetable. The saved timetable's files then go
+// aside beside themselves ("savego.txt" as "savego_precedente.txt", with
+// "saveprec.txt" and "ricevi.txt"; in provisional mode "saveprov.txt"), and
+// taking it back swaps the two sets, so the timetable that was current goes
+// aside in its turn and nothing is ever lost. A file absent from a set is
+// absent from its copy too.
 //
 // Each operation reads every file it needs before it writes any, and writes
 // its files as one step of the school folder (run_files.h), holding the
-// folder's lock: a failure or a crash leaves both sets as they were. The
-// result is 0 done, 1 nothing to do, -1 failed with the reason in
-// g_status.message. The desktop's computation and balancing pages and
-// `orario` call them; they run on the calling thread.
+// folder's lock. Inside an engine command the step is the command's own: a
+// new computation's set-aside goes in place with the week it computed, a
+// take back with the reports of the timetable taken back, or neither. So a
+// failure, a kill or a power cut leaves the folder as it was before or as it
+// is after, never the copy aside replaced while the week it was replaced for
+// is not there, nor a timetable beside the reports of another. The result is
+// 0 done, 1 nothing to do, -1 failed with the reason in g_status.message.
+// The desktop's computation and balancing pages and `orario` call them; they
+// run on the calling thread.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <sys/types.h>
 
-// 1 asks the next "CALC:" to compute from an empty week: it reads no saved
-// timetable (the caller set the saved one aside first) until it saved its
-// own. Every engine command clears it when it ends.
+// 1 asks the next "CALC:" to compute from an empty week: it sets the saved
+// timetable aside among its own files (or_set_aside_in_command) and reads
+// none until it saved its own. 1 in g_take_back_with_reports asks the next
+// "REPO:" to take back the timetable set aside first, among its own files,
+// and to write the reports of the timetable taken back. Every engine command
+// clears both when it ends.
 extern std::uint8_t g_calc_from_empty_week;
+extern std::uint8_t g_take_back_with_reports;
 
-// Copies the current mode's saved timetable aside (replacing the copy kept
-// before); 1 when there is no saved timetable. The copy it replaced is kept
-// in memory until or_settle_set_aside.
+// Copies the current mode's saved timetable aside, replacing the copy kept
+// before, as a step of its own; 1 when there is no saved timetable.
 int or_set_aside_saved_timetable();
-// After the computation the set-aside was made for: when that run saved no
-// week (it failed, or was stopped before its first whole week), the copy
-// set aside before it is put back, so a run that left the saved timetable as
-// it was leaves the copy aside as it was too. 0 put back, 1 nothing to do
-// (no set-aside pending, or the run saved its week), -1 failed with the
-// reason in g_status.message (the set-aside then stands).
-int or_settle_set_aside();
+// The same inside the engine command that computes from an empty week: the
+// copies are the command's files. A file that cannot be read raises the
+// command's file error.
+void or_set_aside_in_command();
+// At that command's normal end, before its files are put in place: a run
+// that leaves the saved timetable as it was (stopped before its first whole
+// week, a trial) gives its set-aside up, so the copy aside before it stays.
+void or_settle_set_aside();
 
 // The files of the current mode's saved timetable as they stand. A save
 // replaces a file by rename, so a week written shows as a new file, inode
@@ -48,8 +57,13 @@ struct SavedWeekFile {
 };
 using SavedWeekStamp = std::array<SavedWeekFile, 3>;
 SavedWeekStamp or_saved_week_stamp();
-// Swaps the saved timetable and the one set aside; 1 when none is aside.
+// Swaps the saved timetable and the one set aside as a step of its own; 1
+// when none is aside.
 int or_take_back_saved_timetable();
+// The same inside the engine command that writes the reports of the
+// timetable taken back (g_take_back_with_reports); a file that cannot be
+// read raises the command's file error.
+void or_take_back_in_command();
 // Whether the current mode has a saved timetable, and one set aside.
 bool or_saved_timetable_present();
 bool or_saved_timetable_aside();

@@ -136,10 +136,6 @@ const MlText kAskTakeBack = {
 const MlText kTakenBack = {"Ripreso l'orario precedente; quello sostituito e' stato messo da parte.",
                            "Vorheriger Stundenplan zurückgeholt; der ersetzte ist beiseitegelegt."_cp,
                            "The previous timetable is taken back; the one it replaces is set aside."};
-const MlText kAsideFailed = {"Calcolo non avviato: l'orario salvato non si puo' mettere da parte.\r\n%s",
-                             "Berechnung nicht gestartet: der gespeicherte Stundenplan lässt sich nicht "_cp
-                             "beiseitelegen.\r\n%s",
-                             "Computation not started: the saved timetable cannot be set aside.\r\n%s"};
 const MlText kTakeBackCaption = {"Riprendi l'orario precedente", "Vorherigen Stundenplan zurückholen"_cp,
                                  "Take back the previous timetable"};
 
@@ -154,8 +150,7 @@ const ControlTemplate kControls[] = {
     {"Edit", Cmake::kProgressId, "", kEsMultiLine | kEsReadOnly | kEsAutoVScroll | kWsVScroll | kWsBorder, 6, 50,
      368, 98},
     // The run's result: a failed run's message is the engine's, several lines
-    // long, and a new timetable's run that cannot put back the copy set
-    // aside says so under it; lines past the area's height scroll into view.
+    // long; lines past the area's height scroll into view.
     {"Edit", Cmake::kResultId, "", kEsMultiLine | kEsReadOnly | kEsAutoVScroll | kWsVScroll, 6, 152, 368, 42},
     {"Button", Cmake::kCpuId, "Non utilizzare la CPU al massimo", kCheck, 6, 196, 150, 12},
     {"Button", Cmake::kProposalId, "Proponi deroghe", kCheck, 160, 196, 90, 12},
@@ -194,19 +189,6 @@ std::string formatted(const MlText& text, int value) {
 
 // The engine's message up to its terminator, never past the buffer.
 std::string engine_message() { return std::string(g_status.message, strnlen(g_status.message, kMessageSize)); }
-
-// The engine's message of a run that ended. A new timetable's run that
-// saved no week (it failed, or was stopped before its first whole week)
-// puts back the copy it replaced aside; a failure to do so is said under
-// the run's own message and makes the run a failure.
-std::string settle_run(std::int32_t* result) {
-  std::string message = engine_message();
-  if (or_settle_set_aside() < 0) {
-    message = message.empty() ? engine_message() : message + "\r\n" + engine_message();
-    if (*result == 0) *result = -1;
-  }
-  return message;
-}
 
 bool is_trial(EngineCommandCode code) {
   return code == EngineCommandCode::CalcTpro || code == EngineCommandCode::CalcTcla;
@@ -359,16 +341,12 @@ bool Cmake::StartRun(EngineCommandCode code) {
   g_status.clear();
   std::memcpy(g_status.test_name, m_test_name, sizeof g_status.test_name);
   if (!Prechecks(code)) return false;
-  // A new timetable, once the data is known to be right: after the user
-  // agreed, the saved one goes aside before anything else is written; a run
-  // that then saves no week puts back what was aside before (Poll).
-  if (m_anew && or_saved_timetable_present()) {
-    if (!m_anew_agreed && ui_message_box_type(kAskAnew, kMbYesNo | kMbIconQuestion) != kIdYes) return false;
-    if (or_set_aside_saved_timetable() < 0) {
-      Finish(-1, formatted(kAsideFailed, engine_message().c_str()));
-      return false;
-    }
-  }
+  // A new timetable, once the data is known to be right and the user agreed:
+  // the engine sets the saved one aside with the files of the run, which a
+  // run that saves no week does not replace.
+  if (m_anew && or_saved_timetable_present() && !m_anew_agreed &&
+      ui_message_box_type(kAskAnew, kMbYesNo | kMbIconQuestion) != kIdYes)
+    return false;
   // The run bytes the controls stand for, after the block was cleared.
   g_status.clear();
   std::memcpy(g_status.test_name, m_test_name, sizeof g_status.test_name);
@@ -387,7 +365,6 @@ bool Cmake::StartRun(EngineCommandCode code) {
   if (!g_engine_thread.Start(static_cast<std::uint32_t>(code))) {
     g_test_run = 0;
     g_calc_from_empty_week = 0;
-    or_settle_set_aside();
     Finish(-1, text_of(code, kTrialNoThread, kNoThread).Get());
     return false;
   }
@@ -452,7 +429,7 @@ void Cmake::Poll() {
   std::int32_t result = g_engine_thread.Join();
   // A computation's timetable: its state goes into the school's status bytes.
   if (is_computation(m_code)) og_record_timetable_state(or_timetable_state(result));
-  std::string message = settle_run(&result);
+  std::string message = engine_message();
   bool stopped = false;
   for (int i = 0; i < g_status.history_count.load() && i < kRunHistorySize; ++i)
     stopped = stopped || g_status.history_codes[i] == kHistoryEndAfterStop;
@@ -570,7 +547,7 @@ void Cmake::StopAndWait(bool show) {
   m_running = 0;
   g_test_run = 0;
   g_status.test_name[0] = '\0';
-  std::string message = settle_run(&result);
+  std::string message = engine_message();
   // The stopped computation saved its best timetable: its state counts.
   if (is_computation(m_code)) og_record_timetable_state(or_timetable_state(result));
   if (!m_finished && show && IsWindow()) Finish(result, message);

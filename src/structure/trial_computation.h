@@ -66,7 +66,7 @@ class Cmake : public CResizableDialog {
   static constexpr std::uint32_t kTimerMs = 231;
   // The techniques of the page, in the order of its list. The first
   // computes a new timetable from an empty week: the saved one is set aside
-  // first (after a question), and "Riprendi l'orario precedente" takes it
+  // with the run's files (after a question), and "Riprendi l'orario precedente" takes it
   // back, swapping it with the current one. The others continue from the
   // saved timetable.
   static constexpr EngineCommandCode kTechniques[5] = {EngineCommandCode::CalcRedo, EngineCommandCode::CalcCont,
@@ -77,7 +77,7 @@ class Cmake : public CResizableDialog {
   Cmake();
   // The modal window for one command (a trial run with the teacher's name).
   // from_empty_week: the computation starts from an empty week, the saved
-  // timetable set aside first (the caller has already asked the user).
+  // timetable set aside with its files (the caller has already asked the user).
   Cmake(EngineCommandCode code, const char* test_name, bool from_empty_week = false);
   ~Cmake() override;
   // Runs the window; the engine's result (0 success; -1 when the run was
@@ -87,8 +87,8 @@ class Cmake : public CResizableDialog {
   // Starts the command unless one runs; false when it did not start (the
   // window then shows why).
   bool StartRun(EngineCommandCode code);
-  // The first technique: asks before it replaces a saved timetable, sets it
-  // aside and computes from an empty week.
+  // The first technique: asks before it replaces a saved timetable, then
+  // computes from an empty week, which sets it aside.
   bool StartAnew();
   // Swaps the timetable set aside with the saved one, after a question,
   // then writes the reports of the timetable taken back ("REPO:").

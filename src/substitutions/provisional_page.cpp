@@ -142,7 +142,7 @@ void Cprovvi::OnCompute() {
     return;
   }
   // A saved provisional week is continued from, or set aside for a new one
-  // from an empty week (the window sets it aside once the data checks).
+  // from an empty week (the run sets it aside with its own files).
   bool from_empty_week = false;
   if (or_saved_timetable_present()) {
     int answer = ui_message_box_type(kAskContinue, kMbYesNoCancel | kMbIconQuestion);

@@ -12,8 +12,9 @@
 // - a new timetable asked for twice in one session is new each time, the
 //   one before it set aside, and one the disk refuses leaves both as they
 //   were;
-// - a new timetable whose run fails and whose copy set aside before it cannot
-//   be put back says both in the result area, which scrolls to its last line.
+// - a new timetable whose run fails keeps the copy set aside before it, even
+//   one the full disk could not take again, and says why in the result
+//   area, which scrolls to its last line.
 #include <gtest/gtest.h>
 
 #include "computation_run.h"
@@ -215,10 +216,12 @@ TEST_F(DiskFaults, ANewTimetableTwiceInASessionIsNewEachTimeAndOneTheDiskRefuses
     // one second may well draw the same week; the saved one is not read).
     EXPECT_FALSE(fs::exists(school_ / "saveprec.txt"));
 
-    // The third: the disk refuses every file past a few kilobytes.
+    // The third: the disk refuses every file past a few kilobytes, the
+    // copies set aside with the run among them.
     {
       DiskRefuses full(4096);
       ui.AnswerNextModal(kIdYes);
+      ui.AnswerNextModal(kIdOk);  // the engine's own message
       Start(0);
       if (g_make_page.Running()) WaitEnd();
     }
@@ -227,9 +230,8 @@ TEST_F(DiskFaults, ANewTimetableTwiceInASessionIsNewEachTimeAndOneTheDiskRefuses
     EXPECT_EQ(read(school_ / "savego_precedente.txt"), first);
     for (const auto& e : fs::directory_iterator(school_))
       EXPECT_EQ(e.path().filename().string().find(".kt-tmp-"), std::string::npos) << e.path();
-    // The fourth: the week goes aside (the save files fit), and the run's
-    // reports do not. The run saved nothing, so the first week, which the
-    // set-aside replaced, is aside again.
+    // The fourth: the copies set aside fit, and the run's reports do not.
+    // The run saved nothing, so the first week is still aside.
     NewRunOnAFullDisk();
     EXPECT_NE(g_make_page.Result(), 0);
     EXPECT_EQ(read(school_ / "savego.txt"), second);
@@ -245,21 +247,21 @@ TEST_F(DiskFaults, ANewTimetableTwiceInASessionIsNewEachTimeAndOneTheDiskRefuses
   ui.Problems();
 }
 
-// The run fails on the full disk (its reports do not fit) and saves no week,
-// so the copy that was aside before it goes back; that copy is larger than
-// the disk now takes, so it cannot, and the page adds the reason under the
-// run's own message. The result area held three lines of one run's message
-// and never showed that reason; it now scrolls to every line of both.
-TEST_F(DiskFaults, ANewTimetableThatCannotPutBackTheCopyAsideSaysItInFull) {
+// The run fails on the full disk (its reports do not fit) and saves no week.
+// The copy that was aside before it is larger than the disk now takes: it
+// was never moved, so it is there as it was. The result area held three
+// lines of the run's message; it now scrolls to every line of it.
+TEST_F(DiskFaults, ANewTimetableThatFailsKeepsALargeCopyAsideAndSaysWhyInFull) {
   Run([&] {
-    write(school_ / "savego_precedente.txt", std::string(96 * 1024, 'x') + "\n");
+    const std::string older = std::string(96 * 1024, 'x') + "\n";
+    write(school_ / "savego_precedente.txt", older);
     const std::string week = read(school_ / "savego.txt");
     NewRunOnAFullDisk();
     EXPECT_NE(g_make_page.Result(), 0);
     EXPECT_EQ(read(school_ / "savego.txt"), week);
+    EXPECT_TRUE(read(school_ / "savego_precedente.txt") == older) << "the copy aside before the run";
     const std::string said = ui.Text(g_make_page, C::kResultId);
     ASSERT_EQ(said.rfind("Elaborazione NON riuscita.", 0), 0u) << said;
-    ASSERT_TRUE(Has(said, "savego_precedente.txt")) << "the copy aside not put back: " << said;
     auto* area = dynamic_cast<Edit*>(g_make_page.GetDlgItem(C::kResultId));
     ASSERT_NE(area, nullptr) << "the result area shows its first lines only";
     ASSERT_GT(area->GetLineCount(), area->VisibleLineCount()) << said;
@@ -270,7 +272,7 @@ TEST_F(DiskFaults, ANewTimetableThatCannotPutBackTheCopyAsideSaysItInFull) {
     std::string shown;
     for (int line = area->GetFirstVisibleLine(); line <= last && line < area->GetLineCount(); ++line)
       shown += area->GetLine(line) + "\n";
-    EXPECT_TRUE(Has(shown, "OR_SAVE")) << shown;
+    EXPECT_TRUE(Has(shown, "Errore critico")) << shown;
     ui.Click(g_make_page, C::kCloseId);
   });
   ui.Problems();

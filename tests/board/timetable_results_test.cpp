@@ -1,8 +1,9 @@
 // What the desktop program does with a computed timetable, started as main()
 // starts it on a copy of the small sample school and driven from its pages:
 // - the first technique computes a new timetable from an empty week after a
-//   question, keeping the saved one aside; the computation page takes it
-//   back (the two swap) and writes its reports;
+//   question, keeping the saved one aside (a run killed before its end
+//   keeps the copy aside before it); the computation page takes it back
+//   (the two swap) and writes its reports;
 // - the state of the timetable is recorded after every run: with no error
 //   left ('5') the board opens without the question, with errors left the
 //   board and the reports ask first, and the state reaches the school files;
@@ -14,6 +15,8 @@
 // - "Word 2000" kept in the status file holds for the first run of the
 //   program, before the processing menu was ever opened.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "computation_run.h"
 
@@ -28,6 +31,7 @@
 #include "board/board_page.h"
 #include "board/computation_page.h"
 #include "board/processing_menu.h"
+#include "engine/command_steps.h"
 #include "schooldata/model_utilities.h"
 #include "schooldata/school_files.h"
 #include "shell/frame_test_support.h"
@@ -159,6 +163,38 @@ TEST_F(Results, ANewTimetableKeepsTheSavedOneAsideAndTheStateOpensTheBoard) {
   g_timetable_state = '0';
   ASSERT_TRUE(og_read_school_files(0));
   EXPECT_EQ(g_timetable_state, '2');
+}
+
+// The program killed while its new timetable's reports are written (a
+// process forked from the running frame, its report step ending it): the
+// saved week and the older copy aside are as they were, and the next new
+// timetable sets the saved week aside in its place.
+TEST_F(Results, ANewTimetableKilledBeforeItsEndKeepsTheCopyAsideBeforeIt) {
+  Run(true, "", [&] {
+    const std::string saved = read(school_ / "savego.txt");
+    write(school_ / "savego_precedente.txt", "an older week\n");
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      g_command_steps.write_all_reports = [](int, int) { ::_exit(9); };
+      ui.AnswerNextModal(kIdYes);
+      Start(0);
+      WaitEnd();
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9) << "killed at its reports";
+    EXPECT_TRUE(read(school_ / "savego.txt") == saved) << "the saved week as it was";
+    EXPECT_TRUE(read(school_ / "savego_precedente.txt") == "an older week\n") << "the copy aside before the run";
+    ui.AnswerNextModal(kIdYes);
+    Start(0);
+    WaitEnd();
+    EXPECT_EQ(g_make_page.Result(), 0);
+    EXPECT_TRUE(read(school_ / "savego_precedente.txt") == saved) << "the saved week aside";
+    for (const auto& e : fs::directory_iterator(school_))
+      EXPECT_EQ(e.path().filename().string().find(".kt-tmp-"), std::string::npos) << e.path();
+  });
 }
 
 // What the officer reads in the reports after a take back is the timetable

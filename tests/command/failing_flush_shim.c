@@ -5,19 +5,26 @@
  * set, as they do when the disk fills. A stream whose file's path contains
  * the text of KT_FAIL_CLOSE_OF writes everything but its close fails with
  * EIO, as a write error the system tells only at the close does. Every
- * other stream is untouched. */
+ * other stream is untouched.
+ *
+ * And a process killed at a chosen point: at its Nth rename (KT_KILL_AT_RENAME
+ * N, counted from 1), or at the close of the first stream whose file's path
+ * contains KT_KILL_AT_CLOSE_OF, before either happens, as a kill or a power
+ * cut there would. The points are the process's own: they are taken from the
+ * environment at start and removed from it, so the processes it starts
+ * (parallel workers) run on. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
 #include <limits.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdio_ext.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
-static int named_by(FILE* stream, const char* variable) {
-  const char* part = getenv(variable);
+static int path_contains(FILE* stream, const char* part) {
   if (stream == NULL || part == NULL || part[0] == '\0') return 0;
   char link[64], path[PATH_MAX];
   snprintf(link, sizeof link, "/proc/self/fd/%d", fileno(stream));
@@ -27,7 +34,29 @@ static int named_by(FILE* stream, const char* variable) {
   return strstr(path, part) != NULL;
 }
 
+static int named_by(FILE* stream, const char* variable) { return path_contains(stream, getenv(variable)); }
+
 static int refused(FILE* stream) { return named_by(stream, "KT_FAIL_WRITES_TO"); }
+
+static long kill_at_rename = 0;
+static long renames = 0;
+static char kill_at_close_of[PATH_MAX];
+
+__attribute__((constructor)) static void take_kill_points(void) {
+  const char* n = getenv("KT_KILL_AT_RENAME");
+  const char* part = getenv("KT_KILL_AT_CLOSE_OF");
+  if (n != NULL) kill_at_rename = strtol(n, NULL, 10);
+  if (part != NULL) snprintf(kill_at_close_of, sizeof kill_at_close_of, "%s", part);
+  unsetenv("KT_KILL_AT_RENAME");
+  unsetenv("KT_KILL_AT_CLOSE_OF");
+}
+
+int rename(const char* from, const char* to) {
+  static int (*real)(const char*, const char*) = NULL;
+  if (real == NULL) real = (int (*)(const char*, const char*))dlsym(RTLD_NEXT, "rename");
+  if (kill_at_rename > 0 && ++renames == kill_at_rename) raise(SIGKILL);
+  return real(from, to);
+}
 
 static void lose_buffer(FILE* stream) {
   __fpurge(stream);
@@ -46,6 +75,7 @@ int fflush(FILE* stream) {
 int fclose(FILE* stream) {
   static int (*real)(FILE*) = NULL;
   if (real == NULL) real = (int (*)(FILE*))dlsym(RTLD_NEXT, "fclose");
+  if (path_contains(stream, kill_at_close_of)) raise(SIGKILL);
   if (named_by(stream, "KT_FAIL_CLOSE_OF")) {
     real(stream);
     errno = EIO;

@@ -137,8 +137,8 @@ TEST(OrarioProgram, AStopBeforeTheFirstWeekIsNoSuccess) {
   EXPECT_TRUE(contains(anew.err, "no timetable saved")) << anew.err;
   EXPECT_EQ(read_file(school.file("savego.txt")), week) << "the saved week stays as it was";
   EXPECT_EQ(entries(school).count("savego_precedente.txt"), 0u) << "nothing was aside before the run";
-  // An older week aside stays aside: the stopped run replaced it with a
-  // copy of the week it left saved, and puts it back.
+  // An older week aside stays aside: the stopped run's set-aside goes with
+  // the week it did not save.
   write_file(school.file("savego_precedente.txt"), "an older week\n");
   anew = run_orario(school, "", "--seed 7 --time-limit 0 --new CALC:scuola2.txt");
   EXPECT_EQ(anew.status, 130);
