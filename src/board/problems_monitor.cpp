@@ -186,7 +186,7 @@ void Cquadropbs::Request(std::uint8_t code) {
   }
   ViolationRecord none{};
   const ViolationRecord& chosen = row >= 0 ? g_copied_problems[list->GetItemData(row)] : none;
-  StoredExemption record = or_exemption_from_violation(chosen, kExemptionRequestNone);
+  ExemptionRecord record = or_exemption_from_violation(chosen, kExemptionRequestNone);
   record.bytes[kExemptionFurtherRequestOffset] = 0;
   record.bytes[kExemptionFullRestartOffset] = IsDlgButtonChecked(kRestartId) == kBstChecked ? 1 : 0;
   // The engine looks at the request byte once per cycle without the mutex:

@@ -53,6 +53,7 @@ EngineServices or_default_engine_services() {
   EngineServices s{};
   s.rebuild_grids_and_evaluate = or_rebuild_grids_and_evaluate;
   s.rebuild_class_grids = or_rebuild_class_grids;
+  s.rebuild_class_grid_real_teachers = or_rebuild_class_grid_real_teachers;
   s.rebuild_teacher_grids = or_rebuild_teacher_grids;
   s.rebuild_slot_index = or_rebuild_slot_index;
   s.any_class_has_gap = or_any_class_has_gap;

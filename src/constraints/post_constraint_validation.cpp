@@ -123,7 +123,7 @@ bool Cvicat::ValidateTeacher() {
   convert_partial_classwork(t);
   clear_short_daily_maximums(t);
   if (!move_common_map(t)) {
-    Refresh();
+    RefreshCurrentAssignment();
     return false;
   }
   for (int p = 0; p < post_count(t); ++p) {
@@ -218,6 +218,6 @@ bool Cvicat::SplitGroupedClass(int post, int other) {
   std::snprintf(notice, sizeof notice, text::kSplitDone.Get(), og_class_label(moved.class_index), name.c_str());
   m_help.SetText(notice);
   message_beep(kBeepSimple);
-  Refresh();
+  RefreshCurrentAssignment();
   return true;
 }

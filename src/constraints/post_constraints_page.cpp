@@ -62,7 +62,7 @@ std::string formatted(const MlText& t, const std::string& a) {
   return buffer;
 }
 
-void refresh_hook() { g_vicat_page.Refresh(); }
+void refresh_hook() { g_vicat_page.RefreshCurrentAssignment(); }
 
 }  // namespace
 
@@ -228,7 +228,7 @@ void Cvicat::OnSave() {
     std::memcpy(&m_snapshot, &g_ui_teachers[m_teacher], sizeof m_snapshot);
   }
   RebuildPartnerCopies();
-  Refresh();
+  RefreshCurrentAssignment();
 }
 
 void Cvicat::OnAbandon() {
@@ -262,7 +262,7 @@ void Cvicat::OnTrial(bool classes) {
   // After the class test the list shows the teacher's own posts until he is
   // loaded again.
   if (!classes || !ran) RebuildPartnerCopies();
-  Refresh();
+  RefreshCurrentAssignment();
 }
 
 int Cvicat::DestroyWindow() {
@@ -325,7 +325,7 @@ void Cvicat::MakePostCurrent(int number) {
     }
     g_copypas.ShowPanel(true);
   }
-  Refresh();
+  RefreshCurrentAssignment();
 }
 
 // The totals row stands for the row before it.
@@ -338,7 +338,7 @@ void Cvicat::OnPostSelected(int row) {
   MakePostCurrent(int(list->GetItemData(row)));
 }
 
-void Cvicat::Refresh() {
+void Cvicat::RefreshCurrentAssignment() {
   FillList();
   FillPanels();
 }

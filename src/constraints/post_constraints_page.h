@@ -59,8 +59,9 @@ class Cvicat : public CResizableDialog {
   // Service mode: hands the current post, joined with the teacher's own
   // post `other` of the same subject, to a fictitious teacher.
   bool SplitGroupedClass(int post, int other);
-  // Fills both panels and the list again from the model (after a paste).
-  void Refresh();
+  // Shows the current teaching assignment again: both panels and the list
+  // from the model (the frame calls it after constraints were pasted).
+  void RefreshCurrentAssignment();
   // The post being edited, or null.
   UiTeachingPost* CurrentPost() const { return m_post; }
   // Makes post `number` of the current teacher current, as a click would.

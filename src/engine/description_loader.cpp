@@ -370,12 +370,18 @@ std::FILE* open_description(const char* file_name) {
     errno = 0;
     or_raise_file_error(file_name, reason, kSourceLoad, 66);
   }
-  // Read as it stands, a cut last line would set a cut value without a word.
-  if (long line = or_cut_last_line(file)) {
-    char reason[300];
-    std::snprintf(reason, sizeof reason, or_cut_last_line_text(or_language()), line);
-    errno = 0;
-    or_raise_file_error(file_name, reason, kSourceLoad, 67);
+  // A last line without its line end is read as it stands (an editor often
+  // saves a file so), with a note on the console; a piece of a scrambled
+  // line there is a file cut while it was written, whose data are lost.
+  bool cut = false;
+  if (long line = or_unended_last_line(file, &cut)) {
+    if (cut) {
+      char reason[300];
+      std::snprintf(reason, sizeof reason, or_cut_last_line_text(or_language()), line);
+      errno = 0;
+      or_raise_file_error(file_name, reason, kSourceLoad, 67);
+    }
+    or_print_console_format(or_unended_last_line_text(or_language()), or_shown_file_name(file_name).c_str(), line);
   }
   return file;
 }

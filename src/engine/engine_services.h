@@ -16,6 +16,8 @@ struct EngineServices {
   // Solver: slot index, class and teacher grids, then the full evaluation.
   std::uint32_t (*rebuild_grids_and_evaluate)();
   void (*rebuild_class_grids)();
+  // One class's grids from the lessons of ordinary teachers only.
+  void (*rebuild_class_grid_real_teachers)(int class_index);
   void (*rebuild_teacher_grids)();
   void (*rebuild_slot_index)();
   int (*any_class_has_gap)();

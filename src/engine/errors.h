@@ -57,6 +57,10 @@ void or_print_console_format(const char* format, ...) __attribute__((format(prin
 
 // Trace: no text restarts the clocks; a text writes one timed line.
 void or_trace(const char* text);
+// Does nothing: called at the points of interest of the search loop (each
+// cycle) and for each line of the loader's first pass, where a debugger's
+// breakpoint or a counter can be put without touching either.
+void or_noop_hook();
 // Milliseconds of the process clock the trace uses; tests replace it.
 using TraceClock = std::int64_t (*)();
 void or_set_trace_clock(TraceClock clock);  // null: the steady clock

@@ -18,6 +18,9 @@ extern std::uint16_t g_placement_copy[kMaxLessons];
 // Rebuilds the slot index and the class and teacher grids, then evaluates.
 std::uint32_t or_rebuild_grids_and_evaluate();
 void or_rebuild_class_grids();
+// One class's grids from the lessons of its ordinary teachers (no calendar
+// pseudo-teacher's): the hours its special calendar leaves free show free.
+void or_rebuild_class_grid_real_teachers(int class_index);
 void or_rebuild_teacher_grids();
 void or_rebuild_slot_index();
 int or_place_remaining_randomly(int mode, int start);

@@ -26,8 +26,8 @@
 #include "engine/text_lines.h"
 #include "platform/paths.h"
 
-StoredExemption g_exemption_current;
-int (*g_exemption_applier)(const StoredExemption& record) = nullptr;
+ExemptionRecord g_exemption_current;
+int (*g_exemption_applier)(const ExemptionRecord& record) = nullptr;
 
 namespace {
 
@@ -37,7 +37,7 @@ constexpr const char* kProvisionalExemptionFile = ".\\scuola3P.txt";
 constexpr int kReceptionLineLimit = 200;
 constexpr int kExemptionLineLimit = 656;
 
-std::vector<StoredExemption> g_reloaded;
+std::vector<ExemptionRecord> g_reloaded;
 
 // The wait is bounded: a process frozen while it holds the mutex must not
 // hold up this one. The files are replaced by rename, so a reader without
@@ -111,8 +111,8 @@ bool or_lesson_is_teachers(int i, int t) {
   return stands_for(l.teacher) || (or_lesson_has_second(i) && stands_for(l.second_teacher));
 }
 
-StoredExemption or_exemption_from_violation(const ViolationRecord& v, std::uint8_t request) {
-  StoredExemption r{};
+ExemptionRecord or_exemption_from_violation(const ViolationRecord& v, std::uint8_t request) {
+  ExemptionRecord r{};
   r.bytes[0] = request;
   std::uint32_t words[6] = {v.constraint_id, v.teacher, v.class_index, v.detail, v.count, v.record_number};
   for (int i = 0; i < 6; ++i) put_u32(r.bytes + kExemptionIdOffset + 4 * i, words[i]);
@@ -121,7 +121,7 @@ StoredExemption or_exemption_from_violation(const ViolationRecord& v, std::uint8
   return r;
 }
 
-void or_format_exemption_line(const StoredExemption& record, char* out, int size) {
+void or_format_exemption_line(const ExemptionRecord& record, char* out, int size) {
   if (size < 4 + 2 * kExemptionRecordSize + 3) {
     if (size > 0) out[0] = '\0';
     return;
@@ -131,7 +131,7 @@ void or_format_exemption_line(const StoredExemption& record, char* out, int size
   std::memcpy(out + n, "\r\n", 3);
 }
 
-bool or_parse_exemption_line(const char* line, StoredExemption& out) {
+bool or_parse_exemption_line(const char* line, ExemptionRecord& out) {
   if (std::strlen(line) < 10) return false;
   int length = 0;
   for (int i = 0; i < 4; ++i) {
@@ -139,7 +139,7 @@ bool or_parse_exemption_line(const char* line, StoredExemption& out) {
     length = length * 10 + (line[i] - '0');
   }
   if (length > kExemptionRecordSize) return false;
-  StoredExemption r{};
+  ExemptionRecord r{};
   const char* p = line + 4;
   for (int i = 0; i < length; ++i) {
     int hi = hex_digit(p[2 * i]);
@@ -314,7 +314,7 @@ void or_allocate_reception_hours() {
 void or_append_exemption(int init) {
   if (g_process_number != 0 || or_is_test_run()) return;
   const char* name = g_provisional_mode ? kProvisionalExemptionFile : kExemptionFile;
-  StoredExemption record{};
+  ExemptionRecord record{};
   if (init != 0) {
     if (or_file_exists_now(kExemptionFile)) return;
   } else {
@@ -362,7 +362,7 @@ void read_exemptions(Apply apply) {
   while ((got = or_read_plain_line(line, sizeof line, f)) != -1) {
     if (got == kLineReadError) break;   // only off an engine command's thread
     if (got == kLineTooLong) continue;  // longer than any record line
-    StoredExemption record;
+    ExemptionRecord record;
     if (or_parse_exemption_line(line, record)) apply(record);
   }
   or_fclose(f);
@@ -371,19 +371,19 @@ void read_exemptions(Apply apply) {
 }  // namespace
 
 void or_check_exemptions_readable() {
-  read_exemptions([](const StoredExemption&) {});
+  read_exemptions([](const ExemptionRecord&) {});
 }
 
 int or_reload_exemptions() {
   g_reloaded.clear();
-  read_exemptions([](const StoredExemption& record) {
+  read_exemptions([](const ExemptionRecord& record) {
     g_reloaded.push_back(record);
     if (g_exemption_applier != nullptr) g_exemption_applier(record);
   });
   return static_cast<int>(g_reloaded.size());
 }
 
-const std::vector<StoredExemption>& or_reloaded_exemptions() { return g_reloaded; }
+const std::vector<ExemptionRecord>& or_reloaded_exemptions() { return g_reloaded; }
 
 namespace {
 
@@ -392,7 +392,7 @@ constexpr int kExemptionMapBytes = 129;
 // Each stored record of one constraint, in file order.
 template <class Take>
 void each_stored_exemption(int constraint_id, Take take) {
-  read_exemptions([&](const StoredExemption& record) {
+  read_exemptions([&](const ExemptionRecord& record) {
     if (static_cast<std::int32_t>(get_u32(record.bytes + kExemptionIdOffset)) == constraint_id) take(record);
   });
 }
@@ -401,7 +401,7 @@ void each_stored_exemption(int constraint_id, Take take) {
 
 std::vector<int> or_stored_exemption_classes(int constraint_id) {
   std::vector<int> classes;
-  each_stored_exemption(constraint_id, [&](const StoredExemption& record) {
+  each_stored_exemption(constraint_id, [&](const ExemptionRecord& record) {
     classes.push_back(static_cast<std::int32_t>(get_u32(record.bytes + kExemptionClassOffset)));
   });
   return classes;
@@ -409,7 +409,7 @@ std::vector<int> or_stored_exemption_classes(int constraint_id) {
 
 std::vector<int> or_stored_exemption_teachers(int constraint_id, int map_entry) {
   std::vector<int> teachers;
-  each_stored_exemption(constraint_id, [&](const StoredExemption& record) {
+  each_stored_exemption(constraint_id, [&](const ExemptionRecord& record) {
     if (map_entry >= 0 && (map_entry >= kExemptionMapBytes || record.bytes[kExemptionMapOffset + map_entry] == 0))
       return;
     teachers.push_back(static_cast<std::int32_t>(get_u32(record.bytes + kExemptionTeacherOffset)));

@@ -26,23 +26,23 @@ inline constexpr int kExemptionTextOffset = 26;
 inline constexpr int kExemptionMapOffset = 67;
 inline constexpr int kExemptionNameOffset = 198;
 
-struct StoredExemption {
+struct ExemptionRecord {
   std::uint8_t bytes[kExemptionRecordSize];
 };
 
 // The engine's current exemption record in its stored form; the exemption
 // step fills it from the violation the user picked.
-extern StoredExemption g_exemption_current;
+extern ExemptionRecord g_exemption_current;
 // Applies one stored record (the exemption switch in its applying mode);
 // set by the solver's exemption step, null while there is none.
-extern int (*g_exemption_applier)(const StoredExemption& record);
+extern int (*g_exemption_applier)(const ExemptionRecord& record);
 
-StoredExemption or_exemption_from_violation(const ViolationRecord& v, std::uint8_t request);
+ExemptionRecord or_exemption_from_violation(const ViolationRecord& v, std::uint8_t request);
 // "%04u", the record in lower-case hex, "\r\n".
-void or_format_exemption_line(const StoredExemption& record, char* out, int size);
+void or_format_exemption_line(const ExemptionRecord& record, char* out, int size);
 // A line of at least 10 characters: its length (at most 219) and the hex
 // bytes that follow; a short record is zero-filled. False for other lines.
-bool or_parse_exemption_line(const char* line, StoredExemption& out);
+bool or_parse_exemption_line(const char* line, ExemptionRecord& out);
 
 void or_write_reception_slots();
 // Reads "ricevi.txt" into the teachers' reception hours and candidates: 0,
@@ -75,7 +75,7 @@ int or_reload_exemptions();
 // every file is still as it was.
 void or_check_exemptions_readable();
 // The records the last reload read, in file order.
-const std::vector<StoredExemption>& or_reloaded_exemptions();
+const std::vector<ExemptionRecord>& or_reloaded_exemptions();
 // The classes named by the stored exemptions of one constraint (read from
 // the file of the mode, without applying anything), in file order.
 std::vector<int> or_stored_exemption_classes(int constraint_id);

@@ -542,6 +542,7 @@ void or_read_school_keywords(std::FILE* file) {
   while (loader_next_line(file)) {
     ++g_loader.line_number;
     const char* line = g_loader.line;
+    or_noop_hook();
     if (blank_line(line) || later_pass_line(line)) continue;
     if (starts_with(line, "DAYS:")) days_seen = true;
     if (read_setting(line)) continue;

@@ -21,10 +21,10 @@ void og_delete_file_if_present(const char* name) {
   std::remove(path.c_str());
 }
 
-void (*g_ui_busy_popup_hook)(const char* text, int mode) = nullptr;
+void (*g_ui_busy_callback)(void* ignored, const char* text, int mode) = nullptr;
 
 void ui_busy_popup(const char* text, int mode) {
-  if (g_ui_busy_popup_hook) g_ui_busy_popup_hook(text, mode);
+  if (g_ui_busy_callback) g_ui_busy_callback(nullptr, text, mode);
 }
 
 void (*g_ui_engine_notice_hook)(const char* text) = nullptr;

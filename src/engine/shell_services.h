@@ -14,9 +14,10 @@ extern std::uint8_t g_language;
 void og_delete_file_if_present(const char* name);
 // A text and mode 0 asks for the busy pop-up, no text and -1 hides it.
 // Without a desktop (orario, tests) nothing is shown; the desktop program
-// sets the hook, which may be called from the engine's worker thread.
+// hands the engine its busy callback (ui_busy_callback, first argument
+// ignored), which may be called from the engine's worker thread.
 void ui_busy_popup(const char* text, int mode);
-extern void (*g_ui_busy_popup_hook)(const char* text, int mode);
+extern void (*g_ui_busy_callback)(void* ignored, const char* text, int mode);
 // A warning of the engine that ends nothing (the command goes on): the
 // desktop program shows it to the user through its hook, from any thread;
 // without a desktop (orario, which prints it itself) nothing is shown.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/engine_services.h"
 #include "engine/errors.h"
 #include "engine/lesson_links.h"
 #include "engine/model_post_passes.h"
@@ -180,24 +181,30 @@ void or_drop_calendar_lessons() {
 }
 
 int or_place_calendar_lessons() {
-  std::uint8_t busy[kMaxClasses][kWeekSlots] = {};
-  for (int i = 0; i < g_eng_school.lesson_count; ++i) {
-    const EngineLesson& l = g_eng_lessons[i];
-    if (or_is_calendar_teacher(l.teacher) || !or_lesson_placed(i)) continue;
-    if (l.class_index >= 0 && l.class_index < kMaxClasses && l.day < kDays && l.hour < kHoursPerDay)
-      busy[l.class_index][l.day * kHoursPerDay + l.hour] = 1;
-  }
+  // Each class's grid first holds only its ordinary teachers' lessons; its
+  // calendar lessons then take the free cells in turn, hour by hour across
+  // the days, and enter the grid as they do. A class is rebuilt once, at its
+  // first calendar lesson (a class's calendar lessons follow one another).
+  constexpr std::uint16_t kFree = 0xFFFF;
+  bool rebuilt[kMaxClasses] = {};
   int result = 0;
   for (int i = 0; i < g_eng_school.lesson_count; ++i) {
     EngineLesson& l = g_eng_lessons[i];
     if (!or_is_calendar_teacher(l.teacher)) continue;
     l.day = kDayNotPlaced;
-    if (l.class_index < 0 || l.class_index >= kMaxClasses) continue;
+    int c = l.class_index;
+    if (c < 0 || c >= kMaxClasses || c >= g_eng_school.class_count) continue;
+    if (!rebuilt[c]) {
+      g_engine_services.rebuild_class_grid_real_teachers(c);
+      rebuilt[c] = true;
+    }
+    EngineClass& k = g_eng_classes[c];
     bool done = false;
     for (int h = 0; h < kHoursPerDay && !done; ++h)
       for (int d = 0; d < or_week_days() && !done; ++d) {
-        if (h >= or_day_hours(d) || busy[l.class_index][d * kHoursPerDay + h]) continue;
-        busy[l.class_index][d * kHoursPerDay + h] = 1;
+        if (h >= or_day_hours(d) || k.week_grid[d][h] != kFree) continue;
+        k.week_grid[d][h] = static_cast<std::uint16_t>(i);
+        k.teacher_grid[d * kHoursPerDay + h] = static_cast<std::uint16_t>(static_cast<int>(l.teacher) & 0xFFFF);
         l.day = static_cast<std::uint8_t>(d);
         l.hour = static_cast<std::uint8_t>(h);
         done = true;

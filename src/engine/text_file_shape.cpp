@@ -2,7 +2,10 @@
 #include "engine/text_file_shape.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "engine/text_lines.h"
 #include "platform/cp1252.h"
 
 TextFileShape or_text_file_shape(std::FILE* stream) {
@@ -47,20 +50,49 @@ const char* or_text_file_shape_text(TextFileShape shape, int language) {
   return kTexts[static_cast<int>(shape) - 1][language];
 }
 
-long or_cut_last_line(std::FILE* stream) {
+namespace {
+
+bool all_hex(const std::string& text) {
+  for (char c : text)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) return false;
+  return true;
+}
+
+}  // namespace
+
+long or_unended_last_line(std::FILE* stream, bool* cut) {
   static constexpr std::size_t kBlock = 65536;
   static thread_local char block[kBlock];
+  *cut = false;
   long line_ends = 0;
   int last = -1;
+  std::string tail;  // the bytes behind the last line end
   std::size_t got;
   while ((got = std::fread(block, 1, kBlock, stream)) > 0) {
-    for (std::size_t i = 0; i < got; ++i) line_ends += block[i] == '\n';
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < got; ++i)
+      if (block[i] == '\n') {
+        ++line_ends;
+        from = i + 1;
+        tail.clear();
+      }
+    // A tail longer than any scrambled line of the reader's limit is no
+    // piece of one: only its end byte matters then.
+    if (tail.size() <= 2 * static_cast<std::size_t>(kLineLimit) + 16) tail.append(block + from, got - from);
     last = static_cast<unsigned char>(block[got - 1]);
   }
   bool failed = std::ferror(stream) != 0;
   std::clearerr(stream);
   std::fseek(stream, 0, SEEK_SET);
   if (failed || line_ends == 0 || last == '\n') return 0;
+  if (!tail.empty() && tail.back() == '\r') tail.pop_back();
+  // The line as the reader takes it: with a carriage return where its line
+  // end was, which keeps a whole scrambled line's length.
+  if (tail.size() >= 9 && tail.size() <= 2 * static_cast<std::size_t>(kLineLimit) + 16 && all_hex(tail)) {
+    std::string with_end = tail + "\r";
+    std::vector<char> decoded(with_end.size() + 1);
+    *cut = or_scramble_line(1, with_end.c_str(), decoded.data()) != 0;
+  }
   return line_ends + 1;
 }
 
@@ -72,6 +104,15 @@ const char* or_cut_last_line_text(int language) {
       "ihre Daten k\xF6nnen verloren oder gek\xFCrzt sein",
       "The file is cut off: line %ld, the last, is not complete (its line end is missing), and its data may be "
       "lost or cut short"};
+  if (language < 0 || language > 2) language = 0;
+  return kTexts[language];
+}
+
+const char* or_unended_last_line_text(int language) {
+  static const char* const kTexts[3] = {
+      "Avviso: %s, riga %ld (l'ultima) senza a capo finale: letta cos\xEC com'\xE8\n",
+      "Hinweis: %s, Zeile %ld (die letzte) ohne Zeilenumbruch am Ende: so gelesen, wie sie ist\n",
+      "Note: %s, line %ld (the last) has no line end: read as it stands\n"};
   if (language < 0 || language > 2) language = 0;
   return kTexts[language];
 }

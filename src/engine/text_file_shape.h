@@ -20,13 +20,18 @@ TextFileShape or_text_file_shape(std::FILE* stream);
 // with "%s" where the file name goes; null for kUsable. Code page 1252.
 const char* or_text_file_shape_text(TextFileShape shape, int language);
 
-// A file every writer ends line by line that holds a line end but does not
-// end with one was cut off while it was written or copied: its last line
-// may have lost what it held ("GMAX:1" for "GMAX:12"). Answers the number
-// of that last line, 0 when the file ends its last line (or is a single
-// line, as a new school's title is written) or could not be read whole
-// (the line reader that follows reports that). Rewinds the stream.
-long or_cut_last_line(std::FILE* stream);
-// The message for such a line in the language, with "%ld" where its number
-// goes. Code page 1252.
+// The last line of a file when it has no line end: its number, 0 when the
+// file ends its last line, is a single line (as a new school's title is
+// written) or could not be read whole (the line reader that follows
+// reports that). A file edited by hand often ends so, and the line reader
+// reads such a line whole. *cut tells the one shape that only a file cut
+// while it was written or copied has: a piece of a scrambled line
+// (hexadecimal digits whose check bytes fail even with the line end the
+// reader gives the last line), whose data are lost. Rewinds the stream.
+long or_unended_last_line(std::FILE* stream, bool* cut);
+// The message for such a cut line in the language, with "%ld" where its
+// number goes. Code page 1252.
 const char* or_cut_last_line_text(int language);
+// The console's note on a last line read without its line end, with "%s"
+// for the file and "%ld" for the line. Code page 1252.
+const char* or_unended_last_line_text(int language);

@@ -35,6 +35,8 @@ void or_set_trace_clock(TraceClock clock) {
   g_trace_clock = clock ? clock : steady_milliseconds;
 }
 
+void or_noop_hook() {}
+
 void or_trace(const char* text) {
   std::int32_t now = clock_now();
   if (!text) {

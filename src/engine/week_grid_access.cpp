@@ -427,10 +427,13 @@ void or_apply_grid_support_classes(WeekGridCell* grid) {
 }
 
 int or_commit_placement(int test) {
-  int result = or_place_calendar_lessons();
-  if (result != 0) return result;
-  for (int i = 0; i < g_eng_school.lesson_count; ++i) g_current_placement[i] = or_lesson_place_value(i);
+  int result = 0;
+  // The calendar placement reads each class's grid: a class booked twice by
+  // the board's edits is refused there, with its message, before any save.
   try {
+    result = or_place_calendar_lessons();
+    if (result != 0) return result;
+    for (int i = 0; i < g_eng_school.lesson_count; ++i) g_current_placement[i] = or_lesson_place_value(i);
     or_save_timetable(test ? kSaveTest : kSaveNormal);
   } catch (const EngineFileError&) {
     return -1;

@@ -65,7 +65,7 @@ const Column kColumns[] = {{"Num", 8 * 3},
 
 ListView* list_of(Window& w) { return static_cast<ListView*>(w.GetDlgItem(Cvedide::kListId)); }
 
-std::string text_field(const StoredExemption& r, int offset, int size) {
+std::string text_field(const ExemptionRecord& r, int offset, int size) {
   const char* p = reinterpret_cast<const char*>(r.bytes + offset);
   return std::string(p, strnlen(p, std::size_t(size)));
 }
@@ -73,7 +73,7 @@ std::string text_field(const StoredExemption& r, int offset, int size) {
 std::string name_field(const char* p) { return std::string(p, strnlen(p, kNameSize - 1)); }
 
 // The teacher's or class's name as the timetable view holds it.
-std::string who_of(const StoredExemption& r, bool remote) {
+std::string who_of(const ExemptionRecord& r, bool remote) {
   if (remote) return text_field(r, kExemptionNameOffset, 20);
   std::int32_t id = or_exemption_id(r);
   if (id < 75) {
@@ -160,7 +160,7 @@ void Cvedide::LoadExemptionFile(bool check) {
   }
   int n = 0;
   for (const ExemptionLine& l : lines) {
-    const StoredExemption& r = l.record;
+    const ExemptionRecord& r = l.record;
     ++n;
     int row = list->InsertItem(list->GetItemCount(), std::to_string(n), std::uintptr_t(n));
     list->SetItemText(row, 1, or_constraint_name(or_exemption_id(r), ui_language()));

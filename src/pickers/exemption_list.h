@@ -30,7 +30,7 @@
 // One stored line of a derogation file and its decoded record.
 struct ExemptionLine {
   std::string text;
-  StoredExemption record;
+  ExemptionRecord record;
 };
 
 // The derogation file of the current mode (".\\scuola3.txt" or
@@ -51,7 +51,7 @@ bool vedide_write_file(const std::string& path, const std::vector<ExemptionLine>
 // school (true on success), apply one record, read the error count.
 struct ExemptionTrialHooks {
   std::function<bool()> load;
-  std::function<void(const StoredExemption&)> apply;
+  std::function<void(const ExemptionRecord&)> apply;
   std::function<std::int32_t()> errors;
 };
 ExemptionTrialHooks vedide_engine_hooks();

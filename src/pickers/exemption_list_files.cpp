@@ -80,7 +80,7 @@ bool vedide_write_file(const std::string& path, const std::vector<ExemptionLine>
   for (const ExemptionLine& l : lines) bytes += l.text + "\r\n";
   if (bytes.empty()) {
     char line[4 + 2 * kExemptionRecordSize + 8];
-    or_format_exemption_line(StoredExemption{}, line, sizeof line);
+    or_format_exemption_line(ExemptionRecord{}, line, sizeof line);
     bytes = line;
   }
   return kt::write_file_atomically(path, bytes);
@@ -89,7 +89,7 @@ bool vedide_write_file(const std::string& path, const std::vector<ExemptionLine>
 ExemptionTrialHooks vedide_engine_hooks() {
   ExemptionTrialHooks hooks;
   hooks.load = [] { return og_run_engine(EngineCommandCode::Snod) == 0 || og_run_engine(EngineCommandCode::Snod) == 0; };
-  hooks.apply = [](const StoredExemption& record) {
+  hooks.apply = [](const ExemptionRecord& record) {
     g_exemption_current = record;
     or_apply_exemption_records(1);
   };

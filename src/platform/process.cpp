@@ -93,11 +93,11 @@ ChildProcess& ChildProcess::operator=(ChildProcess&& other) noexcept {
 }
 
 ChildProcess ChildProcess::start(const std::string& path, std::vector<std::string> argv,
-                                 const std::vector<std::string>& args) {
+                                 const std::vector<std::string>& args, bool search) {
   argv.insert(argv.end(), args.begin(), args.end());
   ChildProcess child;
   pid_t pid = -1;
-  int rc = spawn_with(path, argv, false, &pid);
+  int rc = spawn_with(path, argv, search, &pid);
   if (rc != 0) {
     child.error_ = rc;
     return child;
@@ -115,6 +115,15 @@ ChildProcess ChildProcess::spawn_self(const std::vector<std::string>& args) {
   // /proc/self/exe stays valid even when the file was replaced on disk
   // while the program runs; argv[0] carries the readable name.
   return start("/proc/self/exe", {self_executable_path()}, args);
+}
+
+ChildProcess ChildProcess::spawn_in_path(const std::vector<std::string>& argv) {
+  if (argv.empty()) {
+    ChildProcess none;
+    none.error_ = EINVAL;
+    return none;
+  }
+  return start(argv[0], argv, {}, true);
 }
 
 bool ChildProcess::reap(bool block) {

@@ -45,6 +45,9 @@ class ChildProcess {
   static ChildProcess spawn(const std::string& program, const std::vector<std::string>& args);
   // Starts a copy of the running program with `args`.
   static ChildProcess spawn_self(const std::vector<std::string>& args);
+  // Starts argv, its first word searched in PATH (a system tool the
+  // program waits for, such as the power manager).
+  static ChildProcess spawn_in_path(const std::vector<std::string>& argv);
 
   explicit operator bool() const { return pid_ > 0; }
   pid_t pid() const { return pid_; }
@@ -65,7 +68,7 @@ class ChildProcess {
  private:
   // Runs `path` with argv (its first word: the name shown) and args after it.
   static ChildProcess start(const std::string& path, std::vector<std::string> argv,
-                            const std::vector<std::string>& args);
+                            const std::vector<std::string>& args, bool search = false);
   bool reap(bool block);
   pid_t pid_ = -1;
   int pidfd_ = -1;

@@ -91,7 +91,7 @@ class CellReader {
       } else {
         for (std::size_t i = 0; i < sep; ++i) text[i] = ' ';
       }
-      split(text);
+      split(text, true);
     } else if (is_separator(first)) {
       text[0] = ' ';
       split(text);
@@ -118,7 +118,7 @@ class CellReader {
  private:
   void event(std::uint8_t type) { out_.append().type = type; }
 
-  void split(const std::string& text) {
+  void split(const std::string& text, bool heading = false) {
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
       if (!is_separator(text[i])) continue;
@@ -133,6 +133,7 @@ class CellReader {
         r.text[length] = '\0';
         r.right_border = text[i] == '#' ? 3 : 1;
         r.top_border = top_;
+        r.heading = heading ? 1 : 0;
       }
       start = i + 1;
     }

@@ -15,6 +15,11 @@
 // an empty first page. A table ends with its last row: a row definition
 // left standing after it would open a row of its own in some word
 // processors and take in the paragraph that follows.
+//
+// The title rows a block of rows opens with (the report's title lines up
+// to its first other row, after a blank line, a separator or the start)
+// are heading rows: a word processor repeats them at the top of every page
+// a long table runs onto.
 #include <cstdio>
 
 #include "reports/conversions.h"
@@ -37,6 +42,7 @@ class TableWriter {
 
   void write() {
     bool row_open = false;
+    bool heading_run = true;  // no row but title rows yet since the last blank line or separator
     std::size_t previous_row = kNone;
     for (std::size_t i = 0; i < records_.size(); ++i) {
       const RtfCellRecord& r = records_[i];
@@ -46,20 +52,24 @@ class TableWriter {
           or_rtf_end_row();
           if (differs) or_rtf_end_table(0);
         }
+        heading_run = heading_run && r.heading != 0;
         // Every row carries its own definition: word processors other than
         // the one the format grew up with do not carry one row's definition
         // over to the next.
-        or_rtf_begin_row(i, 30);
+        or_rtf_begin_row(i, 30, heading_run);
         or_rtf_begin_cell(kept_[i]);
         row_open = true;
         previous_row = i;
         out_.printf("%s\\cell ", rtf_escape(r.text).c_str());
       } else if (r.type == 2) {
         out_.printf("%s\\cell ", rtf_escape(r.text).c_str());
-      } else if (row_open) {
-        or_rtf_end_row();
-        or_rtf_end_table(r.type);
-        row_open = false;
+      } else {
+        heading_run = true;
+        if (row_open) {
+          or_rtf_end_row();
+          or_rtf_end_table(r.type);
+          row_open = false;
+        }
       }
     }
     if (row_open) {
@@ -98,9 +108,11 @@ class TableWriter {
   }
 
   // The row definition of the row starting at `first`: cell right edges at
-  // the running sum of (cell length + 1) units, borders from the record.
-  void or_rtf_begin_row(std::size_t first, int gap) {
+  // the running sum of (cell length + 1) units, borders from the record. A
+  // heading row repeats at the top of every page the table runs onto.
+  void or_rtf_begin_row(std::size_t first, int gap, bool heading) {
     out_.printf("\\trowd \\trgaph%d\\trleft-%d", gap, 0);
+    if (heading) out_.put("\\trhdr");
     out_.put("\\trbrdrt\\brdrs\\brdrw10 \\trbrdrl\\brdrs\\brdrw10 \\trbrdrb\\brdrs\\brdrw10 \\trbrdrr\\brdrs\\brdrw10");
     out_.put("\\trbrdrh\\brdrs\\brdrw10 \\trbrdrv\\brdrs\\brdrw10");
     long long x = 0;

@@ -24,6 +24,7 @@ struct RtfCellRecord {
   char text[kRtfCellText + 1] = {};  // trailing blanks removed
   std::uint8_t right_border = 1;  // 1 after '|', 3 after '#'
   std::uint8_t top_border = 1;    // 1 normal, 3 double after '=', 0 none after '.'
+  std::uint8_t heading = 0;       // 1: a cell of a title line ('!', '*', '@', '^')
 };
 
 // The records of one conversion: a plain array that grows by 1000 records

@@ -462,7 +462,6 @@ void drop_unknown_reachable_buildings(int lang) {
 }
 
 void complete_model() {
-  int lang = g_language < 3 ? g_language : 0;
   og_set_default_day_names();
   // Two days of one code: what is written for the second would be read
   // back into the first.
@@ -472,7 +471,15 @@ void complete_model() {
       desc_fail("Configurazione giorni errata", "Tage falsch", "Bad days", std::string("DAYS: ") + hd.day_codes[d]);
     }
   }
-  desc_complete_teachers();
+  og_infer_teacher_main_subjects();
+  og_complete_assignments();
+}
+
+}  // namespace
+
+void og_complete_assignments() {
+  int lang = g_language < 3 ? g_language : 0;
+  desc_complete_group_posts();
   for (int d = 0; d < 7; ++d) {
     for (int h = 0; h < 12 && h < hd.hours_per_day[d]; ++h) {
       int c = d * 12 + h;
@@ -502,8 +509,6 @@ void complete_model() {
   }
   drop_unknown_reachable_buildings(lang);
 }
-
-}  // namespace
 
 int og_read_assignments_file_from(const std::string& path, int create_if_missing) {
   g_error.clear();

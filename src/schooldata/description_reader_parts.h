@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/ui_school_model.h"
+
 inline constexpr int kSpecificSubject = 800;
 
 struct ReaderState {
@@ -79,7 +81,25 @@ void desc_read_subject_line(const std::vector<std::string>& fields, ReaderState&
 // continue the last teaching line).
 void desc_read_teaching(const std::string* first_is_name, const std::vector<std::string>& fields,
                         ReaderState& state, const std::string& line);
-void desc_complete_teachers();
+// Each teacher's main subject: its "KLK:" subject (found, else added as
+// 'N'), else the one inferred (desc_inferred_main_subject).
+void og_infer_teacher_main_subjects();
+// The model after the file: posts that carry a lab group on an own line,
+// hour times, the single building's name, class calendars and times, study
+// tracks and sections, labs named after a building, reachable buildings.
+void og_complete_assignments();
+// Own posts that carry a lab group (a group token on an own line) get their
+// teacher as partner with all their hours; og_complete_assignments' first step.
+void desc_complete_group_posts();
+// "G:"/"G2:": up to 7 digits of an hour map into out (13 bytes); a '0' is
+// the fatal "Mappa ore consecutive con '0' - non ha senso".
+void og_read_hours_map(char* out, const std::string& digits, const std::string& line);
+// "KOP:": the part's week mask from day codes with one range each; a
+// broken text is the fatal "Errore di sintassi KOP:".
+void og_read_part_grid(UiPostPart& part, const char* text, const std::string& line);
+// "GLB:": the post's lab group is the group named by the text before '-';
+// an unknown name leaves it unchanged.
+void og_find_room_index(const char* text, UiTeachingPost& post);
 // Forgets what a failed read kept aside.
 void desc_reset_teaching();
 // School-level lines of provisional hours, short days, stand-by bands,

@@ -36,7 +36,9 @@ std::string up_to(const std::string& text, std::size_t from, char stop) {
   return out.data();
 }
 
-void read_hours_map(char* out, const std::string& digits, const std::string& line) {
+}  // namespace
+
+void og_read_hours_map(char* out, const std::string& digits, const std::string& line) {
   std::string kept;
   for (char c : digits) {
     if (c < '0' || c > '9' || kept.size() >= 7) break;
@@ -48,6 +50,22 @@ void read_hours_map(char* out, const std::string& digits, const std::string& lin
   }
   desc_copy(out, kept, 13);
 }
+
+void og_read_part_grid(UiPostPart& part, const char* text, const std::string& line) {
+  std::memset(part.forbidden_hours, 0, kUiWeekCells);
+  if (!desc_read_week_ranges(part.forbidden_hours, text))
+    desc_fail("Errore di sintassi KOP:", "Syntaxfehler KOP:", "KOP: syntax error", line);
+}
+
+void og_find_room_index(const char* text, UiTeachingPost& post) {
+  char name[kUiNameSize];
+  or_copy_to_char_max(name, text, '-', kUiNameSize - 1);
+  for (std::uint32_t g = 0; g < g_ui_structure.lab_group_count && g < kUiMaxLabGroups; ++g) {
+    if (std::strcmp(name, g_ui_structure.lab_groups[g].name) == 0) post.lab_group = static_cast<std::int32_t>(g);
+  }
+}
+
+namespace {
 
 void read_option(UiTeachingPost& post, UiPostPart& part, bool own, int teacher,
                  const std::string& o, const std::string& line) {
@@ -61,19 +79,16 @@ void read_option(UiTeachingPost& post, UiPostPart& part, bool own, int teacher,
   } else if (starts(o, "ITPMX:")) {
     part.extended_hours = desc_byte(o.c_str() + 6, line);
   } else if (starts(o, "G2:")) {
-    read_hours_map(part.grouping2, o.substr(3), line);
+    og_read_hours_map(part.grouping2, o.substr(3), line);
   } else if (starts(o, "G:")) {
-    read_hours_map(part.grouping1, o.substr(2), line);
+    og_read_hours_map(part.grouping1, o.substr(2), line);
   } else if (starts(o, "ORP:") || starts(o, "ORQ:")) {
     part.placement = desc_byte(o.c_str() + 4, line);
     if (o[2] == 'Q') g_ui_teachers[teacher].reception = 1;
   } else if (starts(o, "I:")) {
     part.joined_class = desc_class(o.substr(2), false, line);
   } else if (starts(o, "KOP:")) {
-    std::memset(part.forbidden_hours, 0, kUiWeekCells);
-    if (!desc_read_week_ranges(part.forbidden_hours, o.c_str() + 4)) {
-      desc_fail("Errore di sintassi KOP:", "Syntaxfehler KOP:", "KOP: syntax error", line);
-    }
+    og_read_part_grid(part, o.c_str() + 4, line);
   } else if ((o[0] == 'K' || o[0] == 'J') && o.size() > 1 && o[1] == ':') {
     int n = desc_byte(o.c_str() + 2, line);
     std::size_t colon = o.find(':', 2);
@@ -104,11 +119,7 @@ void read_option(UiTeachingPost& post, UiPostPart& part, bool own, int teacher,
     std::size_t dash = o.find('-', 5);
     part.building_move_option = static_cast<std::uint8_t>(o[3] == 'Y' && dash != std::string::npos ? std::atoi(o.c_str() + dash + 1) : 0);
   } else if (starts(o, "GLB:")) {
-    char name[kUiNameSize];
-    or_copy_to_char_max(name, o.c_str() + 4, '-', kUiNameSize - 1);
-    for (std::uint32_t g = 0; g < g_ui_structure.lab_group_count && g < kUiMaxLabGroups; ++g) {
-      if (std::strcmp(name, g_ui_structure.lab_groups[g].name) == 0) post.lab_group = static_cast<std::int32_t>(g);
-    }
+    og_find_room_index(o.c_str() + 4, post);
   } else if (starts(o, "ATTRE:") || (own && starts(o, "ZENDO:"))) {
     char(*list)[kUiNameSize] = o[0] == 'A' ? g_ui_settings.gym_equipment : g_ui_settings.lab_equipment;
     char name[kUiNameSize];
@@ -321,7 +332,7 @@ int desc_inferred_main_subject(int teacher) {
   return found;
 }
 
-void desc_complete_teachers() {
+void desc_complete_group_posts() {
   for (std::uint32_t t = 0; t < g_ui_settings.teacher_count && t < kUiMaxTeachers; ++t) {
     UiTeacher& teacher = g_ui_teachers[t];
     // A group token on an own line puts every hour of that line in the
@@ -333,6 +344,12 @@ void desc_complete_teachers() {
       post.partner = static_cast<std::int32_t>(t);
       post.partner_part.hours = post.own.hours;
     }
+  }
+}
+
+void og_infer_teacher_main_subjects() {
+  for (std::uint32_t t = 0; t < g_ui_settings.teacher_count && t < kUiMaxTeachers; ++t) {
+    UiTeacher& teacher = g_ui_teachers[t];
     teacher.main_subject = -1;
     if (!g_klk[t].empty()) {
       teacher.main_subject = static_cast<std::int16_t>(desc_subject(g_klk[t], 'N', g_klk[t]));

@@ -268,21 +268,18 @@ class ClosingFile {
   std::FILE* in_;
 };
 
-// Why a file whose last line has no line end is refused: every writer of
-// the school files ends each line, so the file was cut off while it was
-// written or copied, and what the line held last may be lost or cut short
-// ("GMAX:1" for "GMAX:12", a teacher's name cut to another name).
+// Why a file whose last line is a piece of a scrambled line is refused:
+// the writers end every scrambled line, so the file was cut off while it
+// was written or copied, and what the line held is lost. (A plain last line
+// without its line end is read as it stands: an editor often saves so.)
 std::string cut_line_reason() {
   static const char* const kCut[3] = {
       "Il file \xE8 troncato: la sua ultima riga non \xE8 completa (manca l'a capo) e i dati che conteneva "
-      "possono essere persi o tagliati. Ripristinare una copia intera del file; se la riga \xE8 intera, "
-      "aggiungere l'a capo alla sua fine",
+      "sono persi. Ripristinare una copia intera del file",
       "Die Datei ist abgeschnitten: ihre letzte Zeile ist nicht vollst\xE4ndig (der Zeilenumbruch fehlt), und "
-      "ihre Daten k\xF6nnen verloren oder gek\xFCrzt sein. Eine ganze Kopie der Datei wiederherstellen; ist die "
-      "Zeile ganz, an ihrem Ende einen Zeilenumbruch einf\xFCgen",
+      "ihre Daten sind verloren. Eine ganze Kopie der Datei wiederherstellen",
       "The file is cut off: its last line is not complete (its line end is missing), and the data it held "
-      "may be lost or cut short. Restore a whole copy of the file; if the line is whole, add a line end "
-      "at its end"};
+      "are lost. Restore a whole copy of the file"};
   return kCut[g_language < 3 ? g_language : 0];
 }
 
@@ -305,6 +302,7 @@ SchoolLines og_read_school_lines(const std::string& path, const std::function<bo
   std::string text;
   bool stopped = false;
   bool lone_cr = false;
+  bool cut = false;
   std::size_t next_line = 1;
   g_line_number = 0;
   while (!stopped && or_read_line(buffer.data(), kLineLimit, in) != nullptr) {
@@ -318,12 +316,16 @@ SchoolLines og_read_school_lines(const std::string& path, const std::function<bo
       lone_cr = true;
       break;
     }
+    // The file's last line, without its line end, is a piece of a scrambled
+    // line that does not decode: cut off, unless it is the file's only line
+    // (a new school's title is written so). Said before a reader meets it.
+    if (std::feof(in) && stream->last_byte != '\n' && g_line_number > 1 && looks_scrambled(text)) {
+      cut = true;
+      break;
+    }
     stopped = !each(text);
   }
   bool failed = std::ferror(in) != 0;
-  // Read to its end, the file's last line has no line end: cut off, unless
-  // it is the file's only line (a new school's title is written so).
-  bool cut = !stopped && !failed && !lone_cr && g_line_number > 1 && stream->last_byte != '\n';
   closing.Close();
   if (failed) {
     if (why != nullptr) *why = og_read_error_text(path);

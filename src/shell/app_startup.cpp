@@ -303,7 +303,7 @@ int CPlenixApp::InitInstance(int argc, const char* const* argv) {
   g_process_number = static_cast<std::int8_t>(og_parse_process_number(argc, argv));
   if (g_process_number == 0 && og_parse_service_mode(argc, argv)) g_service_mode = 1;
   g_cpu_count = kt::processor_count();
-  g_ui_busy_popup_hook = shell_busy_popup_from_any_thread;
+  g_ui_busy_callback = ui_busy_callback;
   g_ui_engine_notice_hook = og_show_engine_notice;
   og_start_instance();
   kt::ui::LResult result;

@@ -1,8 +1,9 @@
 // The busy pop-up and its request codes (see busy_popup.h). The pop-up
 // keeps its own copy of the text: callers pass texts that live in their
 // own buffers, and the window may be made after the request returns.
-// Requests run on the user-interface thread only; the engine's long
-// operations call back through ui_busy_callback from that thread too.
+// Requests run on the user-interface thread only: ui_busy_callback, the
+// form the engine is handed, passes a request from the engine's own thread
+// to it.
 #include "shell/busy_popup.h"
 
 #include <string>
@@ -89,7 +90,7 @@ void shell_busy_popup(const char* text, int code) {
   }
 }
 
-void ui_busy_callback(void*, const char* text, int code) { shell_busy_popup(text, code); }
+void ui_busy_callback(void*, const char* text, int code) { shell_busy_popup_from_any_thread(text, code); }
 
 void shell_busy_popup_from_any_thread(const char* text, int code) {
   if (kt::ui::on_ui_thread()) {

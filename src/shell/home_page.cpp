@@ -69,7 +69,7 @@ const MlText kDefaultHelp = {
     "Erklärung jeder Funktion zu lesen."_cp,
     "In these boxes you read the guide to KestrinTempus.\r\nAlways use the [?] buttons to read the explanation "
     "of each function."};
-const MlText kHelpTexts[5] = {
+const MlText kHelpTexts[6] = {
     {"All'inizio create una cartella di lavoro per la vostra scuola.",
      "Am Anfang erstellen Sie einen Arbeitsordner für Ihre Schule."_cp,
      "At the beginning create a working folder for your school."},
@@ -92,11 +92,17 @@ const MlText kHelpTexts[5] = {
      "Lehrer angeben."_cp,
      "Substitutions: first open the Substitutions menu to state the Classes that are Absent (on an outing) and "
      "the Teachers that are Absent or on Leave."},
+    {"Il forum degli utenti raccoglie le domande e le risposte di chi usa KestrinTempus: in questa versione del "
+     "programma non \xE8 disponibile.",
+     "Das Benutzerforum sammelt die Fragen und Antworten derer, die KestrinTempus benutzen: in dieser Version des "
+     "Programms ist es nicht verf\xFCgbar.",
+     "The users' forum gathers the questions and answers of those who use KestrinTempus: it is not available in "
+     "this version of the program."},
 };
 const char* const kGuideFiles[3] = {"KestrinTempus_Tutorial_Ita.pdf", "KestrinTempus_Tutorial_Ger.pdf",
                                     "KestrinTempus_Tutorial_Eng.pdf"};
-constexpr int kHelpIds[5] = {CPlenixDlg::kHelpStart, CPlenixDlg::kHelpCreate, CPlenixDlg::kHelpProcessing,
-                             CPlenixDlg::kHelpConfiguration, CPlenixDlg::kHelpSubstitutions};
+constexpr int kHelpIds[6] = {CPlenixDlg::kHelpStart, CPlenixDlg::kHelpCreate, CPlenixDlg::kHelpProcessing,
+                             CPlenixDlg::kHelpConfiguration, CPlenixDlg::kHelpSubstitutions, CPlenixDlg::kHelpForum};
 constexpr int kCloudCodeLength = 40;
 const MlText kCloudCodePrompt = {
     "Inserire la password per l'accesso a Cloud (contattare assistenza se non si conosce)",
@@ -116,18 +122,29 @@ bool g_first_initialisation_done = false;
 
 KT_BEGIN_MESSAGE_MAP(CPlenixDlg, CResizableDialog)
   KT_ON_COMMAND(kSelectSchool, OnSelectSchool)
+  KT_ON_COMMAND(kSelectSchool2, OnSelectSchool)
+  KT_ON_COMMAND(kSelectSchool3, OnSelectSchool)
   KT_ON_COMMAND(kCreateSchool, OnCreateSchool)
+  KT_ON_COMMAND(kCreateSchool2, OnCreateSchool)
   KT_ON_COMMAND(kConfiguration, OnConfiguration)
+  KT_ON_COMMAND(kConfiguration2, OnConfiguration)
   KT_ON_COMMAND(kProcessing, OnProcessing)
+  KT_ON_COMMAND(kProcessing2, OnProcessing)
   KT_ON_COMMAND(kSubstitutions, OnSubstitutions)
+  KT_ON_COMMAND(kSubstitutions2, OnSubstitutions)
   KT_ON_COMMAND(kArchive, OnArchive)
   KT_ON_COMMAND(kVideo, OnVideo)
+  KT_ON_COMMAND(kVideo2, OnVideo)
   KT_ON_COMMAND(kRemoteReport, OnRemoteReport)
   KT_ON_COMMAND(kUserGuide, OnUserGuide)
+  KT_ON_COMMAND(kUserGuide2, OnUserGuide)
   KT_ON_COMMAND(kGettingStarted, OnGettingStarted)
+  KT_ON_COMMAND(kGettingStarted2, OnGettingStarted)
   KT_ON_COMMAND(kAdvice, OnAdvice)
+  KT_ON_COMMAND(kAdvice2, OnAdvice)
   KT_ON_COMMAND(kForum, OnForum)
   KT_ON_COMMAND(kSocial, OnSocial)
+  KT_ON_COMMAND(kSocial2, OnSocial)
   KT_ON_COMMAND(kServiceTools, OnServiceTools)
   KT_ON_COMMAND_RANGE(kItalian, kEnglish, OnLanguage)
   KT_ON_COMMAND(kFrench, OnFrench)
@@ -187,6 +204,7 @@ void CPlenixDlg::DoDataExchange(DataExchange& dx) {
   dx.Control(kDescriptionId, m_description);
   dx.Control(kVersionId, m_version);
   for (int i = 0; i < kButtonCount; ++i) dx.Control(kButtonIds[i], m_buttons[i]);
+  for (int i = 0; i < kIconCount; ++i) dx.Control(kIconIds[i], m_icons[i]);
 }
 
 bool CPlenixDlg::OnInitDialog() {
@@ -197,6 +215,11 @@ bool CPlenixDlg::OnInitDialog() {
   AnchorControl(kHelpId, kAnchorTopLeft, kAnchorBottomRight);
   AnchorControl(kVersionId, kAnchorBottomLeft, kAnchorBottomRight);
   AnchorPastEdgesOf(kHelpId);
+  // Each row's icon: the page it opens, or what the row does.
+  static const char* const kIconNames[kIconCount] = {"IKOP_FILE", "IKOP_FILE", "+", "IKOP_CONFORA", "IKOP_ELAORA",
+                                                     "Sostituzioni", "Video", "ac_ come fare", "ac_ leggete",
+                                                     "!", "@"};
+  for (int i = 0; i < kIconCount; ++i) m_icons[i].SetIconName(kIconNames[i]);
   RefreshSchoolInfo(0, 0);
   m_help.SetTextML(&kDefaultHelp);
   // The parallel workers start with the first showing (the start does

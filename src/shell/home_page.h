@@ -18,6 +18,7 @@
 #include "shell/color_button.h"
 #include "shell/coloured_texts.h"
 #include "shell/help_pane.h"
+#include "shell/launcher_panel.h"
 #include "shell/message_viewer.h"
 #include "shell/resizable_dialog.h"
 
@@ -33,14 +34,23 @@ class CPlenixDlg : public CResizableDialog {
     kEnglish = 1551, kFrench = 1556, kChooseLanguage = 1767, kExplore = 1061, kCleanOutput = 1622,
     kServiceTools = 1621, kAdvice = 1775, kTopLeft = 1896, kForum = 1555, kSocial = 1687, kRemoteReport = 1623,
     kHelpStart = 1049, kHelpCreate = 1062,
-    kHelpProcessing = 1054, kHelpConfiguration = 1056, kHelpSubstitutions = 1058,
+    kHelpProcessing = 1054, kHelpConfiguration = 1056, kHelpSubstitutions = 1058, kHelpForum = 1060,
+    // The second control of each row, doing what the row's first control does.
+    kSelectSchool2 = 1769, kSelectSchool3 = 1052, kCreateSchool2 = 1770, kConfiguration2 = 1763,
+    kProcessing2 = 1764, kSubstitutions2 = 1765, kVideo2 = 1766, kGettingStarted2 = 1768, kUserGuide2 = 1771,
+    kAdvice2 = 1688, kSocial2 = 1047,
   };
 
   static constexpr int kButtonIds[] = {
       kSelectSchool, kHelpStart, kCreateSchool, kHelpCreate, kConfiguration, kHelpConfiguration, kProcessing,
       kHelpProcessing, kSubstitutions, kHelpSubstitutions, kArchive, kVideo, kUserGuide, kGettingStarted,
-      kChooseLanguage, kItalian, kGerman, kEnglish, kFrench, kExplore, kCleanOutput, kServiceTools, kAdvice, kTopLeft, kForum, kSocial, kRemoteReport};
+      kChooseLanguage, kItalian, kGerman, kEnglish, kFrench, kExplore, kCleanOutput, kServiceTools, kAdvice, kTopLeft, kForum, kSocial, kRemoteReport,
+      kHelpForum};
   static constexpr int kButtonCount = int(sizeof(kButtonIds) / sizeof(kButtonIds[0]));
+  // The rows' second controls: an icon beside the row's text button.
+  static constexpr int kIconIds[] = {kSelectSchool2, kSelectSchool3, kCreateSchool2, kConfiguration2, kProcessing2,
+                                     kSubstitutions2, kVideo2, kGettingStarted2, kUserGuide2, kAdvice2, kSocial2};
+  static constexpr int kIconCount = int(sizeof(kIconIds) / sizeof(kIconIds[0]));
 
   CPlenixDlg() : CResizableDialog(kTemplate) {}
 
@@ -81,6 +91,7 @@ class CPlenixDlg : public CResizableDialog {
 
   CSpiegaML m_help;
   CColorButton m_buttons[kButtonCount];
+  CLauncherIcon m_icons[kIconCount];
   CMuto m_folder, m_description, m_version;
   Cmessshow m_notices[2];
   bool m_notices_checked = false;

@@ -39,7 +39,7 @@ constexpr int kMaxListed = 31;  // 32-bit values that fit before the count
 // A stored exemption re-applied after a load relaxes values of the side
 // tables too; they are filled first (once per load), so that the fill of a
 // later search preparation does not wipe what the exemption relaxed.
-int applier(const StoredExemption& r) {
+int applier(const ExemptionRecord& r) {
   if (g_eng_run.prepared) or_prepare_constraint_parameters();
   return or_apply_exemption(r, 1);
 }
@@ -61,7 +61,7 @@ void add_one(std::int8_t& v) {
   if (v < 127) ++v;
 }
 
-int listed_count(const StoredExemption& r) {
+int listed_count(const ExemptionRecord& r) {
   std::int32_t n = or_exemption_map_word(r, kListCountOffset);
   return n < 0 ? 0 : (n > kMaxListed ? kMaxListed : n);
 }
@@ -75,7 +75,7 @@ int class_position(const EngineTeacher& t, int c) {
 int days_of_week() { return g_eng_run.days_per_week > kDays ? kDays : g_eng_run.days_per_week; }
 
 // Rule 6: flagged slots and, within a day, the hours between two flagged ones.
-void open_flagged_hours(EngineTeacher& t, const StoredExemption& r) {
+void open_flagged_hours(EngineTeacher& t, const ExemptionRecord& r) {
   for (int d = 0; d < kDays; ++d) {
     int last = -1;
     for (int h = 0; h < kHoursPerDay; ++h) {
@@ -111,7 +111,7 @@ void raise_band_allowance(std::uint8_t (*pairs)[2], std::int8_t& count, int star
   }
 }
 
-void rule_working_days(int teacher, const StoredExemption& r) {
+void rule_working_days(int teacher, const ExemptionRecord& r) {
   EngineTeacher& t = g_eng_teachers[teacher];
   int n = or_exemption_map_word(r, 0);
   if (n < 0) n = 0;
@@ -127,7 +127,7 @@ void rule_working_days(int teacher, const StoredExemption& r) {
 }
 
 // Rules over the teacher's class list, lessons and teaching posts.
-void apply_class_list_rule(int id, int teacher, int c, int pos, const StoredExemption& r) {
+void apply_class_list_rule(int id, int teacher, int c, int pos, const ExemptionRecord& r) {
   EngineTeacher& t = g_eng_teachers[teacher];
   TeacherRuleParams& p = g_teacher_rule_params[teacher];
   int listed = listed_count(r);
@@ -189,7 +189,7 @@ void apply_class_list_rule(int id, int teacher, int c, int pos, const StoredExem
 }
 
 // Teacher-side rules; false when the id has no teacher rule.
-bool apply_teacher_rule(int id, int teacher, int c, const StoredExemption& r) {
+bool apply_teacher_rule(int id, int teacher, int c, const ExemptionRecord& r) {
   EngineTeacher& t = g_eng_teachers[teacher];
   TeacherRuleParams& p = g_teacher_rule_params[teacher];
   int pos = c >= 0 ? class_position(t, c) : -1;
@@ -306,7 +306,7 @@ void grant_consecutive_entry(int c, int teacher, int subject, bool lab) {
 }
 
 // Class-side and common-room rules; false when the id has no such rule.
-bool apply_class_rule(int id, int c, const StoredExemption& r) {
+bool apply_class_rule(int id, int c, const ExemptionRecord& r) {
   ExemptionAllowances& a = g_exemption_allowances;
   switch (id) {
     case 76: {
@@ -378,32 +378,32 @@ bool or_consecutive_line_granted(int c, int teacher, int subject, bool lab) {
   return false;
 }
 
-std::uint32_t or_exemption_word(const StoredExemption& r, int offset) {
+std::uint32_t or_exemption_word(const ExemptionRecord& r, int offset) {
   if (offset < 0 || offset + 4 > kExemptionRecordSize) return 0;
   const std::uint8_t* p = r.bytes + offset;
   return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
-std::int32_t or_exemption_id(const StoredExemption& r) {
+std::int32_t or_exemption_id(const ExemptionRecord& r) {
   return static_cast<std::int32_t>(or_exemption_word(r, kExemptionIdOffset));
 }
-std::int32_t or_exemption_teacher(const StoredExemption& r) {
+std::int32_t or_exemption_teacher(const ExemptionRecord& r) {
   return static_cast<std::int32_t>(or_exemption_word(r, kExemptionTeacherOffset));
 }
-std::int32_t or_exemption_class(const StoredExemption& r) {
+std::int32_t or_exemption_class(const ExemptionRecord& r) {
   return static_cast<std::int32_t>(or_exemption_word(r, kExemptionClassOffset));
 }
 
-std::uint8_t or_exemption_map(const StoredExemption& r, int i) {
+std::uint8_t or_exemption_map(const ExemptionRecord& r, int i) {
   return i >= 0 && i < kDetailSize ? r.bytes[kExemptionMapOffset + i] : 0;
 }
 
-std::int32_t or_exemption_map_word(const StoredExemption& r, int offset) {
+std::int32_t or_exemption_map_word(const ExemptionRecord& r, int offset) {
   if (offset < 0 || offset + 4 > kDetailSize) return 0;
   return static_cast<std::int32_t>(or_exemption_word(r, kExemptionMapOffset + offset));
 }
 
-std::int32_t or_apply_exemption(const StoredExemption& record, int mode) {
+std::int32_t or_apply_exemption(const ExemptionRecord& record, int mode) {
   int id = or_exemption_id(record);
   if (!has_rule(id)) return -1;
   int teacher = or_exemption_teacher(record);
@@ -447,7 +447,7 @@ namespace {
 using GrantKey = std::array<std::uint8_t, kExemptionRecordSize>;
 std::vector<GrantKey> g_search_grants;
 
-GrantKey grant_key(const StoredExemption& r) {
+GrantKey grant_key(const ExemptionRecord& r) {
   GrantKey k{};
   std::memcpy(k.data(), r.bytes, kExemptionRecordSize);
   k[0] = k[1] = 0;
@@ -459,7 +459,7 @@ GrantKey grant_key(const StoredExemption& r) {
 // did not lift it (the rule moves nothing the evaluator reads, or is at its
 // bound), so another line in the exemption file would only repeat it at
 // every later load, and the exemption search would grant it every cycle.
-bool granted_before(const StoredExemption& r) {
+bool granted_before(const ExemptionRecord& r) {
   GrantKey k = grant_key(r);
   for (const GrantKey& g : g_search_grants)
     if (g == k) return true;
@@ -474,7 +474,7 @@ void or_forget_search_grants() { g_search_grants.clear(); }
 std::int32_t or_test_current_exemption() { return or_apply_exemption(g_exemption_current, 0); }
 
 std::int32_t or_exemption_search_hook() {
-  StoredExemption& r = g_exemption_current;
+  ExemptionRecord& r = g_exemption_current;
   if (r.bytes[0] == kExemptionRequestHistory) {
     int result = or_store_history(1);
     if (result == 1) r.bytes[0] = kExemptionRequestNone;

@@ -62,25 +62,25 @@ extern ViolationRecord g_copied_problems[kMaxViolationRecords];
 extern std::int32_t g_copied_problem_count;
 
 // Field access of a stored record (little-endian words).
-std::uint32_t or_exemption_word(const StoredExemption& r, int offset);
+std::uint32_t or_exemption_word(const ExemptionRecord& r, int offset);
 // Writes one word of a record (the records the user picks are built by the
 // engine's own conversion; tests build theirs with this).
-inline void or_set_exemption_word(StoredExemption& r, int offset, std::uint32_t value) {
+inline void or_set_exemption_word(ExemptionRecord& r, int offset, std::uint32_t value) {
   if (offset < 0 || offset + 4 > kExemptionRecordSize) return;
   for (int i = 0; i < 4; ++i) r.bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
-std::int32_t or_exemption_id(const StoredExemption& r);
-std::int32_t or_exemption_teacher(const StoredExemption& r);
-std::int32_t or_exemption_class(const StoredExemption& r);
+std::int32_t or_exemption_id(const ExemptionRecord& r);
+std::int32_t or_exemption_teacher(const ExemptionRecord& r);
+std::int32_t or_exemption_class(const ExemptionRecord& r);
 // Byte i of the detail map (0 to 128).
-std::uint8_t or_exemption_map(const StoredExemption& r, int i);
+std::uint8_t or_exemption_map(const ExemptionRecord& r, int i);
 // 32-bit value of the detail map at byte offset (0 to 125).
-std::int32_t or_exemption_map_word(const StoredExemption& r, int offset);
+std::int32_t or_exemption_map_word(const ExemptionRecord& r, int offset);
 
 // mode 0 tests (1 already in force, 0 not yet), mode 1 applies (0);
 // -1 for ids without a rule and for records whose teacher or class is
 // outside its table.
-std::int32_t or_apply_exemption(const StoredExemption& record, int mode);
+std::int32_t or_apply_exemption(const ExemptionRecord& record, int mode);
 // The current record tested (mode 0): 1 already in force, 0 not yet, -1
 // without a rule.
 std::int32_t or_test_current_exemption();

@@ -13,8 +13,11 @@
 // run with "processing impossible" naming the lesson, instead of evicting
 // and retrying forever.
 //
-// The slot index is kept in step with every placement of the pass, so each
-// clash test reads only the lessons of one slot.
+// The clash test of a try walks every placed lesson (or_find_lesson_conflict):
+// the lesson being tried stands only where it is tried, and a lesson that
+// leaves its slot to a partner stands nowhere while the partner is tried.
+// The slot index is kept in step with every placement for the search that
+// reads it afterwards.
 #include "solver/initial_assignment.h"
 
 #include <initializer_list>
@@ -78,7 +81,7 @@ void unplace_indexed(int l) {
 // when it does.
 bool try_place(int l, std::uint16_t place) {
   set_lesson_place(l, place);
-  if (or_find_slot_conflict(l) != kNoConflict) return false;
+  if (or_find_lesson_conflict(l) != kNoConflict) return false;
   or_slot_list_add(l);
   return true;
 }
@@ -128,8 +131,11 @@ bool scan_for_slot(int l, PassCursor& cur) {
 bool partner_allowed(int mode, int j) { return mode != 0 || !lesson_has_second_teacher(j); }
 
 // Another placed lesson j moves into r's last tried slot and r takes j's.
+// r stands nowhere while a partner is tried: it is leaving that slot to the
+// partner, which would otherwise clash with it there.
 bool trade_with_partner(int mode, int r) {
   std::uint16_t wanted = lesson_place(r);
+  set_lesson_place(r, kUnplaced);
   int n = lesson_total();
   for (int j = 0; j < n; ++j) {
     if (j == r || !lesson_placed(j) || !partner_allowed(mode, j)) continue;
@@ -142,6 +148,7 @@ bool trade_with_partner(int mode, int r) {
       continue;
     }
     if (try_place(r, old)) return true;
+    set_lesson_place(r, kUnplaced);
     or_slot_list_remove(j);
     set_lesson_place(j, old);
     or_slot_list_add(j);

@@ -567,6 +567,7 @@ void or_search_loop(int release_mode, int cycle_target, int extended) {
     or_set_history_stamp(g_search.cycles);
     pace_cycle();
     if (g_observer) g_observer(g_search.cycles);
+    or_noop_hook();
     if (stop_requested()) {
       stop_path();
       return;

@@ -159,19 +159,17 @@ void ensure_lesson_index() {
   if (g_index.lesson_count != g_eng_school.lesson_count) build_lesson_index();
 }
 
-void rebuild_one_class(int class_index, bool real_teachers_only) {
+}  // namespace
+
+void or_rebuild_class_grid(int class_index) {
   if (class_index < 0 || class_index >= class_count_checked()) return;
   clear_class_grid(g_eng_classes[class_index]);
   ensure_lesson_index();
   for (int i = g_index.class_start[class_index]; i < g_index.class_start[class_index + 1]; ++i) {
     int l = g_index.class_lessons[i];
-    if (lesson_placed(l)) enter_class_lesson(l, real_teachers_only);
+    if (lesson_placed(l)) enter_class_lesson(l, false);
   }
 }
-
-}  // namespace
-
-void or_rebuild_class_grid(int class_index) { rebuild_one_class(class_index, false); }
 
 // A cell is written only by the lessons in its slot, so entering the class's
 // lessons in those slots, in lesson order, leaves the cells (and finds the
@@ -204,7 +202,17 @@ void or_rebuild_class_grid_cells(int class_index, const int* slots, int slot_cou
   }
 }
 
-void or_rebuild_class_grid_real_teachers(int class_index) { rebuild_one_class(class_index, true); }
+// The lesson table itself, not the class index: the special-calendar
+// placement asks right after the calendar lessons were dropped and made
+// anew, before a whole rebuild has renewed the index; it asks once per
+// class, outside the search.
+void or_rebuild_class_grid_real_teachers(int class_index) {
+  if (class_index < 0 || class_index >= class_count_checked()) return;
+  clear_class_grid(g_eng_classes[class_index]);
+  int n = g_eng_school.lesson_count;
+  for (int l = 0; l < n && l < kMaxLessons; ++l)
+    if (g_eng_lessons[l].class_index == class_index && lesson_placed(l)) enter_class_lesson(l, true);
+}
 
 void or_rebuild_class_grids() {
   build_lesson_index();

@@ -31,14 +31,15 @@ enum ConflictCode : int {
 
 // Code of lesson a against lesson b; 0 when they are in different slots.
 int or_lesson_pair_conflict(int a, int b);
+// First non-zero code of the lesson against every other placed lesson, in
+// index order, on the raw placement (no index): the clash test of the
+// placement passes and of the repair of a restored timetable. The moves
+// ask the slot-list form below, which keeps to the lessons the index holds;
+// the tests check both agree.
+int or_find_lesson_conflict(int lesson);
 // First non-zero code of the lesson against the other lessons listed in its
 // slot (the lowest conflicting index); the caller keeps the slot index in
 // step with the placement.
-// First non-zero code of the lesson against every other placed lesson, in
-// index order, on the raw placement (no index). The moves ask the slot-list
-// form below, which keeps to the lessons the index holds; the tests check
-// both agree.
-int or_find_lesson_conflict(int lesson);
 int or_find_slot_conflict(int lesson);
 
 // Adds a placed lesson to its slot's list / takes it out (entry becomes a hole).

@@ -6,9 +6,10 @@
 // day) is treated by the first of three steps that works: pull down a later
 // lesson of the class, pull in any other lesson of the class that is not a
 // laboratory or conversation piece, or exchange two occupied slots of the
-// class. Every move keeps the placement clash-free (the slot index answers
-// the clash test). Passes repeat until none finds a gap, within bounds of
-// 10 x n moves and 1000 x n failures.
+// class. Every move keeps the placement clash-free (the clash test walks
+// every placed lesson; the slot index follows each move for the search).
+// Passes repeat until none finds a gap, within bounds of 10 x n moves and
+// 1000 x n failures.
 #include <vector>
 
 #include "engine/engine_random.h"
@@ -24,7 +25,7 @@ bool move_lesson(int l, int day, int hour) {
   std::uint16_t old = lesson_place(l);
   or_slot_list_remove(l);
   set_lesson_place(l, place_of(day, hour));
-  if (or_find_slot_conflict(l) != kNoConflict) {
+  if (or_find_lesson_conflict(l) != kNoConflict) {
     set_lesson_place(l, old);
     or_slot_list_add(l);
     return false;
@@ -40,10 +41,10 @@ bool exchange_lessons(int a, int b) {
   or_slot_list_remove(b);
   set_lesson_place(a, pb);
   set_lesson_place(b, pa);
-  bool ok = or_find_slot_conflict(a) == kNoConflict;
+  bool ok = or_find_lesson_conflict(a) == kNoConflict;
   if (ok) {
     or_slot_list_add(a);
-    ok = or_find_slot_conflict(b) == kNoConflict;
+    ok = or_find_lesson_conflict(b) == kNoConflict;
     or_slot_list_remove(a);
   }
   if (!ok) {

@@ -224,6 +224,9 @@ void give_lab_posts_their_teacher() {
     }
 }
 
+// The page whose window was made last: its grid's Delete key acts on it.
+Clacoco* g_open_page = nullptr;
+
 }  // namespace
 
 void Clacoco::DoDataExchange(DataExchange& dx) {
@@ -264,16 +267,24 @@ void Clacoco::DoDataExchange(DataExchange& dx) {
   for (int i = 0; i < kStatics; ++i) dx.Control(kFirstStaticId + i, m_statics[std::size_t(i)]);
 }
 
+Clacoco::~Clacoco() {
+  if (g_open_page == this) g_open_page = nullptr;
+}
+
+void ui_lacoco_delete_key() {
+  if (g_open_page == nullptr || !g_open_page->IsWindow()) return;
+  message_beep(kBeepSimple);
+  g_open_page->DeleteHour();
+}
+
 bool Clacoco::OnInitDialog() {
   CDictionaryPage::OnInitDialog();
   StartPage("6B Vedi per classi");
   for (int c = 0; c < kColumns; ++c) m_grid.InsertColumn(c, kHeadings[c].Get());
   ui_restore_list_column_widths(m_grid, g_column_widths);
   m_grid.m_on_cell_selected = [this](int row, int column, int) { ShowHour(row, column); };
-  m_grid.m_on_delete_key = [this] {
-    message_beep(kBeepSimple);
-    DeleteHour();
-  };
+  g_open_page = this;
+  m_grid.m_on_delete_key = ui_lacoco_delete_key;
   for (int c = 0; c < og_class_count(); ++c)
     if (g_ui_structure.classes[c].code[0]) m_classes.AddString(std::string(og_class_label(c)));
   m_class = g_selected_class;

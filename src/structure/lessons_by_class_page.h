@@ -70,6 +70,7 @@ class Clacoco : public CDictionaryPage {
   static constexpr int kStatics = 7;
 
   Clacoco() : CDictionaryPage(kTemplate) {}
+  ~Clacoco() override;
 
   int SelectedClass() const { return m_class; }
   const std::vector<ClassHourRow>& Rows() const { return m_rows; }
@@ -116,6 +117,8 @@ class Clacoco : public CDictionaryPage {
   int ChosenSubject(const kt::ui::ComboBox& chooser) const;
   int ChosenLab() const;
 
+  friend void ui_lacoco_delete_key();
+
   int m_class = -1;
   ClassHour m_hour;
   int m_column = -1;
@@ -138,3 +141,7 @@ class Clacoco : public CDictionaryPage {
   Clegslaco m_join_hint;
   std::array<CStaticML, kStatics> m_statics;
 };
+
+// The Delete key in the grid of the lessons-by-class page whose window is
+// open: beeps and removes one hour, as the page's delete button does.
+void ui_lacoco_delete_key();

@@ -6,14 +6,17 @@
 // status block, which the timer reads.
 #include "structure/trial_computation.h"
 #include "platform/cp1252.h"
+#include "platform/paths.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "pickers/exemption_list.h"
 #include "engine/report_services.h"
 #include "engine/engine_main.h"
+#include "engine/errors.h"
 #include "engine/status_block.h"
 #include "engine/timetable_aside.h"
 #include "schooldata/description_writer.h"
@@ -21,6 +24,7 @@
 #include "shell/app_startup.h"
 #include "shell/engine_commands.h"
 #include "shell/frame.h"
+#include "shell/home_page.h"
 #include "shell/message_box.h"
 #include "shell/ml_text.h"
 #include "shell/status_file.h"
@@ -37,7 +41,6 @@ ComputationHooks g_computation_hooks;
 
 namespace {
 
-using shared_text::kReportsWritten;
 using shared_text::kWriteFailed;
 
 const MlText kTeacherTitle = {"PROVA l'orario del Professore %s", "TEST des Stundenplanes des Lehrers %s",
@@ -50,6 +53,8 @@ const MlText kProvisionalTitle = {"Calcolo dell'Orario Provvisorio", "Berechnung
                                   "Calculation of the provisional timetable"};
 const MlText kReportsTitle = {"STAMPA dell'orario: Report, RTF, HTML, CSV", "DRUCK des Stundenplanes: Berichte, RTF, HTML, CSV",
                               "PRINTING of the timetable: reports, RTF, HTML, CSV"};
+const MlText kReportsWrittenIn = {"Report scritti nella cartella:\r\n%s", "Berichte geschrieben in den Ordner:\r\n%s",
+                                  "Reports written into the folder:\r\n%s"};
 const MlText kCheckTitle = {"VERIFICA dell'orario salvato", "PRÜFUNG des gespeicherten Stundenplanes"_cp,
                             "CHECK of the saved timetable"};
 const MlText kRunning = {"Elaborazione in corso...", "Verarbeitung läuft..."_cp, "Processing..."};
@@ -206,6 +211,18 @@ bool is_computation(EngineCommandCode code) {
   for (EngineCommandCode c : Cmake::kTechniques)
     if (c == code) return true;
   return false;
+}
+
+// The folder the report run wrote into, whole, as this system writes it
+// (1252): the "Orario" folder of the school, "Provvisorio" for the
+// provisional timetable.
+std::string report_folder_shown() {
+  const char* folder = g_output_folder ? g_output_folder : ".\\Orario\\";
+  std::error_code ignored;
+  std::filesystem::path where = std::filesystem::absolute(kt::translate_path(folder), ignored).lexically_normal();
+  std::string text = where.string();
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  return kt::utf8_to_cp1252(text);
 }
 
 // Whether the check and the reports have a saved timetable to read: the
@@ -429,15 +446,19 @@ void Cmake::Poll() {
   std::int32_t result = g_engine_thread.Join();
   // A computation's timetable: its state goes into the school's status bytes.
   if (is_computation(m_code)) og_record_timetable_state(or_timetable_state(result));
+  // The reports the user asked for ("STAMPA") are shown in the file
+  // manager; those a take back rewrites are only said.
+  bool printed = m_code == EngineCommandCode::Repo && !m_after_take_back;
   std::string message = engine_message();
   bool stopped = false;
   for (int i = 0; i < g_status.history_count.load() && i < kRunHistorySize; ++i)
     stopped = stopped || g_status.history_codes[i] == kHistoryEndAfterStop;
   if (result != 0) Finish(result, formatted(text_of(m_code, kTrialFailed, kFailed), message.c_str()));
   else if (!message.empty()) Finish(result, message);
-  else if (m_code == EngineCommandCode::Repo) Finish(result, kReportsWritten.Get());
+  else if (m_code == EngineCommandCode::Repo) Finish(result, formatted(kReportsWrittenIn, report_folder_shown().c_str()));
   else Finish(result, formatted(stopped && !is_trial(m_code) ? kStopped : text_of(m_code, kTrialDone, kDone), g_status.error_count.load()));
   if (result == 0 && (m_code == EngineCommandCode::Snod || m_code == EngineCommandCode::SnodNede)) ShowBrokenConstraints();
+  if (result == 0 && printed) ui_open_in_explorer(report_folder_shown().c_str());
   // A computation left to run to its end (nobody pressed STOP) switches the
   // computer off when the user asked for it; switching off ends the program.
   if (m_page_use && is_computation(m_code) && !stopped && IsDlgButtonChecked(kPowerOffId) == kBstChecked)

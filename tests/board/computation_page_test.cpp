@@ -258,10 +258,14 @@ TEST_F(Computation, ReportsInBothRtfFormsWithHtmlAndCsvAndTheCheckNeedsATimetabl
       ui.OnNextModal([&](Dialog& d) {
         WaitEnd(static_cast<Cmake&>(d));
         EXPECT_EQ(ui.Text(d, C::kTitleId), "STAMPA dell'orario: Report, RTF, HTML, CSV") << c.id;
-        EXPECT_EQ(ui.Text(d, C::kResultId), "Report scritti nella cartella Orario.") << c.id;
+        EXPECT_EQ(ui.Text(d, C::kResultId), "Report scritti nella cartella:\r\n" + (school_ / "Orario").string()) << c.id;
         ui.Click(d, C::kCloseId);
       });
+      desktop_opened_.clear();
       ui.Click(g_processing_menu, M::kReportsId);
+      // The folder that holds them opens in the desktop's file manager.
+      EXPECT_EQ(desktop_opened_, (std::vector<std::vector<std::string>>{{"xdg-open", (school_ / "Orario").string()}}))
+          << c.id;
       std::string rtf = read(school_ / "Orario" / "Orario Classi Completo.rtf");
       EXPECT_NE(rtf.find(c.present), std::string::npos) << c.id;
       EXPECT_EQ(rtf.find(c.absent), std::string::npos) << c.id;
@@ -364,14 +368,14 @@ TEST_F(Computation, AnExemptionGrantedFromTheMonitorIsStoredAndReadByTheNextRun)
     EXPECT_FALSE(g_problems_monitor.IsWindow());
   });
   bool read_back = false;
-  for (const StoredExemption& r : or_reloaded_exemptions())
+  for (const ExemptionRecord& r : or_reloaded_exemptions())
     read_back = read_back || (or_exemption_word(r, kExemptionIdOffset) == id &&
                               or_exemption_word(r, kExemptionTeacherOffset) == teacher);
   EXPECT_TRUE(read_back);
   std::ifstream in(school_ / "scuola3.txt");
   bool stored = false;
   for (std::string line; std::getline(in, line);) {
-    StoredExemption r{};
+    ExemptionRecord r{};
     if (or_parse_exemption_line(line.c_str(), r) && or_exemption_word(r, kExemptionIdOffset) == id &&
         or_exemption_word(r, kExemptionTeacherOffset) == teacher) {
       stored = true;

@@ -6,6 +6,7 @@
 // switched off and the program goes on after saying so.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -58,13 +59,42 @@ TEST_F(PowerAction, OnlyATickedComputationAsksToSwitchOffAtItsEnd) {
       EXPECT_EQ(ui.Text(g_make_page, C::kResultId), "Elaborazione terminata. Errori rimasti: 0") << c.id;
       ASSERT_EQ(asked.size(), c.asked_after) << c.id;
       if (c.ticked) {
-        EXPECT_EQ(asked.back(), (std::vector<std::string>{"systemctl", "poweroff"}));
+        EXPECT_EQ(asked.back(), (std::vector<std::string>{"systemctl", "--no-ask-password", "poweroff"}));
         ASSERT_EQ(ui.boxes().size(), boxes + (saved ? 2 : 1));
-        EXPECT_EQ(ui.boxes().back().texts.at(0), "AdjustTokenPrivileges enable failed.");
+        EXPECT_EQ(ui.boxes().back().texts.at(0).rfind("AdjustTokenPrivileges enable failed.\n\n", 0), 0u);
       }
       alfadlg_go_to_page(kPageProcessingMenu);
     }
   });
+}
+
+// The power manager that refuses (a systemctl on the path that answers
+// "Access denied" with exit status 1, as one without the right to switch
+// the machine off does): the program waits for that answer, says the
+// computer stays on and why, and goes on with the page as it was.
+TEST_F(PowerAction, ARefusedPowerOffIsSaidAndTheProgramGoesOn) {
+  fs::path tools = root_ / "tools";
+  fs::create_directories(tools);
+  write(tools / "systemctl", "#!/bin/sh\necho \"$@\" > \"$0.asked\"\necho 'Access denied' >&2\nexit 1\n");
+  fs::permissions(tools / "systemctl", fs::perms::owner_all);
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", (tools.string() + ":" + path).c_str(), 1);
+  Run([&] {
+    alfadlg_go_to_page(kPageMake);
+    ui.Click(g_make_page, C::kPowerOffId);
+    ui.AnswerNextModal(kIdOk);  // the refusal
+    ui.Click(g_make_page, C::kStartId);
+    g_engine_thread.Join();
+    ui.Advance(C::kTimerMs);
+    ASSERT_FALSE(ui.boxes().empty());
+    EXPECT_EQ(ui.boxes().back().texts.at(0),
+              "AdjustTokenPrivileges enable failed.\n\nIl computer NON \xE8 stato spento: il sistema ha rifiutato "
+              "lo spegnimento (systemctl: codice d'uscita 1).");
+    EXPECT_EQ(read(tools / "systemctl.asked"), "--no-ask-password poweroff\n");
+    EXPECT_EQ(g_current_page, &g_make_page);
+    EXPECT_EQ(ui.Text(g_make_page, C::kResultId), "Elaborazione terminata. Errori rimasti: 0");
+  });
+  ::setenv("PATH", path.c_str(), 1);
 }
 
 // The modal computation window (the trial runs of the teacher pages, the

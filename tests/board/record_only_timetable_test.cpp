@@ -51,7 +51,7 @@ TEST_F(RecordOnlyTimetable, CheckAndPrintingReadTheSearchsRecord) {
     EXPECT_EQ(checked.rfind("Elaborazione terminata. Errori rimasti: ", 0), 0u) << checked;
 
     ui.AnswerNextModal(kIdYes);  // never computed here: printed all the same
-    EXPECT_EQ(Press(M::kReportsId), "Report scritti nella cartella Orario.");
+    EXPECT_EQ(Press(M::kReportsId), "Report scritti nella cartella:\r\n" + (School() / "Orario").string());
     EXPECT_TRUE(fs::exists(School() / "Orario" / "Orario Classi.txt"));
     EXPECT_EQ(read(School() / "saveprec.txt"), record) << "neither reads change the timetable";
   });

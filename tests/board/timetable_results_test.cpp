@@ -46,7 +46,7 @@ using B = Cbila;
 
 const char* const kTakenBackAndPrinted =
     "Ripreso l'orario precedente; quello sostituito e' stato messo da parte.\r\n"
-    "Report scritti nella cartella Orario.";
+    "Report scritti nella cartella:\r\n";
 
 class Results : public TempRoot {
  protected:
@@ -135,7 +135,7 @@ TEST_F(Results, ANewTimetableKeepsTheSavedOneAsideAndTheStateOpensTheBoard) {
     ui.OnNextModal([&](Dialog& d) {
       g_engine_thread.Join();
       ui.Advance(C::kTimerMs);
-      EXPECT_EQ(ui.Text(d, C::kResultId), "Report scritti nella cartella Orario.");
+      EXPECT_EQ(ui.Text(d, C::kResultId), "Report scritti nella cartella:\r\n" + (school_ / "Orario").string());
       ui.Click(d, C::kCloseId);
     });
     ui.Click(g_processing_menu, M::kReportsId);
@@ -145,7 +145,7 @@ TEST_F(Results, ANewTimetableKeepsTheSavedOneAsideAndTheStateOpensTheBoard) {
     ui.AnswerNextModal(kIdYes);
     ui.Click(g_make_page, C::kTakeBackId);
     WaitEnd();
-    EXPECT_EQ(ui.Text(g_make_page, C::kResultId), kTakenBackAndPrinted);
+    EXPECT_EQ(ui.Text(g_make_page, C::kResultId), kTakenBackAndPrinted + (school_ / "Orario").string());
     EXPECT_EQ(read(school_ / "savego.txt"), saved);
     EXPECT_EQ(read(school_ / "savego_precedente.txt"), computed);
     // The hand-made week keeps errors: its check says so, and the board and
@@ -225,9 +225,11 @@ TEST_F(Results, TheReportsFollowTheTimetableTakenBack) {
     for (const std::string* shown : {hand_made, computed}) {
       const char* which = shown == hand_made ? "hand-made" : "computed";
       ui.AnswerNextModal(kIdYes);
+      desktop_opened_.clear();
       ui.Click(g_make_page, C::kTakeBackId);
       WaitEnd();
-      EXPECT_EQ(ui.Text(g_make_page, C::kResultId), kTakenBackAndPrinted) << which;
+      EXPECT_EQ(ui.Text(g_make_page, C::kResultId), kTakenBackAndPrinted + (school_ / "Orario").string()) << which;
+      EXPECT_TRUE(desktop_opened_.empty()) << which << ": only the reports asked for open their folder";
       EXPECT_EQ(g_make_page.Result(), 0) << which;
       EXPECT_TRUE(read(school_ / classes) == shown[0]) << which;
       EXPECT_EQ(ErrorLines(school_ / residual), shown[1]) << which;
@@ -351,7 +353,7 @@ TEST_F(Results, TheReportsFollowTheBalancedTimetableTaken) {
     ui.OnNextModal([&](Dialog& d) {
       g_engine_thread.Join();
       ui.Advance(C::kTimerMs);
-      EXPECT_EQ(ui.Text(d, C::kResultId), "Report scritti nella cartella Orario.");
+      EXPECT_EQ(ui.Text(d, C::kResultId), "Report scritti nella cartella:\r\n" + (school_ / "Orario").string());
       ui.Click(d, C::kCloseId);
     });
     ui.Click(g_processing_menu, M::kReportsId);

@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "orario_run_support.h"
 #include "platform/folder_lock.h"
@@ -357,6 +358,35 @@ TEST(OrarioFaults, TheNextStartRemovesTheSharedAreaOfAKilledRun) {
   }
 }
 
+namespace {
+
+// The text as the desktop program writes its school files: every line
+// scrambled, each with its line end.
+std::string scrambled(const std::string& plain) {
+  TempDir dir;
+  EXPECT_EQ(engine_test::write_scrambled_file(dir.file("scrambled.txt"), plain), 0);
+  return read_file(dir.file("scrambled.txt"));
+}
+
+}  // namespace
+
+// A description whose last line lacks its line end, as an editor often saves
+// one (or whose scrambled last line lost only its line end), is read as it
+// stands: a note on the console says so, and the school is computed.
+TEST(OrarioFaults, ALastLineWithoutItsLineEndIsRead) {
+  const std::string piccola = read_file(std::string(KT_SOURCE_DIR) + "/examples/piccola/scuola2.txt");
+  ASSERT_EQ(piccola.back(), '\n');
+  const std::string whole_line = scrambled(piccola);
+  for (const std::string& bytes : {piccola.substr(0, piccola.size() - 1), whole_line.substr(0, whole_line.size() - 1)}) {
+    TempDir school;
+    write_file(school.file("scuola2.txt"), bytes);
+    Outcome o = run_orario(school, "LANG=en_GB", "CALC:scuola2.txt");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_TRUE(contains(o.out, "Note: scuola2.txt, line 304 (the last) has no line end: read as it stands")) << o.out;
+    EXPECT_EQ(entries(school).count("savego.txt"), 1u);
+  }
+}
+
 // Descriptions an editor or a hand made wrong, and a wrong option word: each
 // gets a message that says what is wrong, in the user's language, instead of
 // one about a later symptom ("GIORNI", "Messaggio non riconosciuto", "SW").
@@ -368,15 +398,17 @@ TEST(OrarioFaults, WrongShapesLimitsAndOptionsSayWhatIsWrong) {
     if (c == '\n') c = '\r';
   std::string many = "REM:Scuola\nDAYS:\tLU6-LUNEDI\tMA6-MARTEDI\tME6\tGI6\tVE6\tSA0\tDO0\t\nGM:MAT\t\n";
   for (int t = 0; t < 600; ++t) many += "T" + std::to_string(t) + "\t1A 1\t\n";
+  std::string cut_scrambled = scrambled(piccola);
+  cut_scrambled.resize(cut_scrambled.size() - 7);
   struct Case { const char* id; std::string bytes; const char* args; const char* env; int status; const char* text; } cases[] = {
       {"empty", "", "SYNT:scuola2.txt", "", 1, "[Il file scuola2.txt è vuoto]"},
       {"bom", "\xEF\xBB\xBF" + piccola, "SYNT:scuola2.txt", "LANG=en_US", 1,
        "[The file scuola2.txt is UTF-8 with a BOM: save it as ANSI text (Windows-1252)]"},
       {"utf16", utf16, "SYNT:scuola2.txt", "", 1, "è in UTF-16 (Unicode): salvarlo come testo ANSI"},
       {"cr-only", cr_only, "SYNT:scuola2.txt", "LANG=de_DE", 1, "beendet ihre Zeilen nur mit CR"},
-      // "GMAX:2" with its tab and line end cut off: read as it stands, a
-      // cut "GMAX:12" would count as 1 without a word.
-      {"cut-last-line", piccola.substr(0, piccola.size() - 2), "CALC:scuola2.txt", "LANG=en_GB", 1,
+      // A scrambled description cut inside its last line: what the line held
+      // is lost, and only a file cut while it was written holds such a piece.
+      {"cut-last-line", cut_scrambled, "CALC:scuola2.txt", "LANG=en_GB", 1,
        "[The file is cut off: line 304, the last, is not complete (its line end is missing)"},
       {"long-line", piccola + "ROSSI\t1A 1\t" + std::string(12200, ' ') + "\n", "SYNT:scuola2.txt", "", 2,
        "[Riga 305 troppo lunga: più di 12164 caratteri]"},

@@ -323,4 +323,46 @@ TEST_F(BoardAccessors, AWeekCommittedByTheBoardIsReadBackAsPlaced) {
   EXPECT_EQ(places(), placed);
 }
 
+// The calendar lessons take the cells a class's own lessons leave free in
+// its grid: a week the board commits has each class's grid whole, calendar
+// hours and all; a week in which the board's moves booked a class twice in
+// one hour is refused with the class and both lessons named, and the saved
+// week stays as it was.
+TEST_F(BoardAccessors, TheCalendarLessonsFillTheFreeCellsOfEachClassGrid) {
+  int a = -1, b = -1;
+  for (int i = 0; i < g_eng_school.lesson_count && b < 0; ++i) {
+    const EngineLesson& x = g_eng_lessons[i];
+    if (!or_lesson_placed(i) || or_is_pseudo_class(x.class_index) || or_is_calendar_teacher(x.teacher) ||
+        x.joint_count != 0)
+      continue;
+    if (a < 0) {
+      bool short_week = false;
+      for (int k = 0; k < g_eng_school.lesson_count; ++k)
+        short_week = short_week || (or_is_calendar_teacher(g_eng_lessons[k].teacher) &&
+                                    g_eng_lessons[k].class_index.get() == x.class_index.get());
+      if (short_week) a = i;
+    } else if (x.class_index.get() == g_eng_lessons[a].class_index.get() && x.teacher.get() != g_eng_lessons[a].teacher.get()) {
+      b = i;
+    }
+  }
+  ASSERT_TRUE(a >= 0 && b >= 0);
+  const int c = g_eng_lessons[a].class_index;
+  std::memset(g_eng_classes[c].week_grid, 0xFF, sizeof g_eng_classes[c].week_grid);
+  ASSERT_EQ(or_commit_placement(0), 0) << g_status.message;
+  int calendar = 0;
+  for (int i = 0; i < g_eng_school.lesson_count; ++i) {
+    const EngineLesson& x = g_eng_lessons[i];
+    if (x.class_index.get() != c) continue;
+    calendar += or_is_calendar_teacher(x.teacher) ? 1 : 0;
+    EXPECT_EQ(g_eng_classes[c].week_grid[x.day][x.hour], i) << i;
+  }
+  EXPECT_GT(calendar, 0);
+
+  std::string before = read_file(school_.file("savego.txt"));
+  or_place_lesson_everywhere(b, g_eng_lessons[a].day, g_eng_lessons[a].hour);
+  EXPECT_NE(or_commit_placement(0), 0);
+  EXPECT_NE(std::string(g_status.message).find("SW Ubiquit\xE0 classe:"), std::string::npos) << g_status.message;
+  EXPECT_EQ(read_file(school_.file("savego.txt")), before);
+}
+
 }  // namespace

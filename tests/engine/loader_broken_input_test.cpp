@@ -30,13 +30,19 @@ TEST(LoaderBrokenInput, RandomBytes) {
 }
 
 // Cut, huge, empty and blank descriptions; message "" checks only the clean end.
-// A description cut off inside its last line is refused as such before it
-// is read; ended there (a line cut and then saved whole), each parser meets
+// A scrambled description cut off inside its last line is refused as such
+// before it is read; a plain last line without its line end is read as it
+// stands; ended there (a line cut and then saved whole), each parser meets
 // the cut field and says what it lacks.
 TEST(LoaderBrokenInput, CutHugeAndEmptyLines) {
   const std::string week = loader_test::kWeek, rossi = week + "GM:MAT\t\nROSSI\t1A 1\t\n";
+  engine_test::TempDir dir;
+  ASSERT_EQ(engine_test::write_scrambled_file(dir.file("cut.txt"), week + "GM:MAT\t\nROSSI\t1A 2\t\nV:\tROSSI\tGMAX:1\t\n"), 0);
+  std::string cut = engine_test::read_file(dir.file("cut.txt"));
+  cut.resize(cut.size() - 5);
   struct Case { const char* id; std::string text; const char* message; } cases[] = {
-      {"cut-in-last-line", week + "GM:MAT\t\nROSSI\t1A 2\t\nV:\tROSSI\tGMAX:1", "[Il file \xE8 troncato: la riga "},
+      {"cut-in-last-line", cut, "[Il file \xE8 troncato: la riga "},
+      {"no-line-end", week + "GM:MAT\t\nROSSI\t1A 2\t\nV:\tROSSI\tGMAX:1", ""},
       {"days", "REM:x\nDAYS:\tLU6\tMA\n", "Ore del Giorno"}, {"days_fields", "REM:x\nDAYS:\tLU6\tMA6\n", "GIORNI "},
       {"class_item", week + "GM:MAT\t\nROSSI\t1A\n", "Numero di ore ?? "}, {"band", week + "IHBUCHE:\t12-\n", ""},
       {"op", week + "GM:MAT\t\nROSSI\t1A 2\t\nV:\tROSSI\tOP:LU:1-\n", "Configurare OP:da-a .."},

@@ -111,7 +111,7 @@ TEST(Reception, AllocationPicksAndWritesTheFileButNotInProvisionalMode) {
   g_provisional_mode = 0;
 }
 
-StoredExemption sample_record() {
+ExemptionRecord sample_record() {
   ViolationRecord v{};
   v.constraint_id = 80, v.detail = 0x01020304, v.count = 2, v.record_number = 9;
   std::snprintf(v.text, sizeof v.text, "ore buche");
@@ -120,14 +120,14 @@ StoredExemption sample_record() {
 }
 
 TEST(Exemptions, LineRoundTripAndTheReadersChecks) {
-  StoredExemption r = sample_record();
+  ExemptionRecord r = sample_record();
   char line[600];
   or_format_exemption_line(r, line, sizeof line);
   std::string text = line;
   ASSERT_EQ(text.size(), 4u + 438u + 2u);
   // The length, request 1 and a spare byte 0, ..., the line end.
   EXPECT_EQ(text.substr(0, 8) + text.substr(442), "02190100\r\n");
-  StoredExemption back;
+  ExemptionRecord back;
   ASSERT_TRUE(or_parse_exemption_line(line, back));
   EXPECT_EQ(std::memcmp(back.bytes, r.bytes, kExemptionRecordSize), 0);
   // The reader checks lengths and digits; first, last: bytes 0 and 218 of the record.
@@ -140,7 +140,7 @@ TEST(Exemptions, LineRoundTripAndTheReadersChecks) {
       {"whole", "0219" + std::string(438, 'f') + "\r\n", true, 0xff, 0xff},
   };
   for (const Case& c : cases) {
-    StoredExemption r;
+    ExemptionRecord r;
     EXPECT_EQ(or_parse_exemption_line(c.line.c_str(), r), c.accepted) << c.id;
     if (c.accepted) { EXPECT_EQ((std::vector<int>{r.bytes[0], r.bytes[218]}), (std::vector<int>{c.first, c.last})) << c.id; }
   }
@@ -156,7 +156,7 @@ TEST(Exemptions, AppendNamesTheRecordAndReloadReadsItBack) {
   v.constraint_id = 5, v.teacher = static_cast<std::uint32_t>(school.bianchi);
   g_exemption_current = or_exemption_from_violation(v, 0);
   or_append_exemption(0);
-  g_exemption_applier = [](const StoredExemption&) { return 0; };
+  g_exemption_applier = [](const ExemptionRecord&) { return 0; };
   EXPECT_EQ(or_reload_exemptions(), 2);
   g_exemption_applier = nullptr;
   const auto& records = or_reloaded_exemptions();

@@ -163,7 +163,7 @@ TEST_F(ExemptionList, UnusedDerogationsAreDroppedAndUsedOnesKept) {
     applied_a = 0;
     return true;
   };
-  hooks.apply = [&](const StoredExemption& r) { applied_a += std::strcmp((const char*)r.bytes + 26, "A") == 0; };
+  hooks.apply = [&](const ExemptionRecord& r) { applied_a += std::strcmp((const char*)r.bytes + 26, "A") == 0; };
   hooks.errors = [&] { return std::int32_t(3 - applied_a); };
   ASSERT_TRUE(vedide_write_file(path_, lines));
   view_.m_hooks = hooks;

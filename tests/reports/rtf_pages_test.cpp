@@ -74,6 +74,22 @@ std::vector<TableRows> tables_of(const std::string& rtf) {
   return tables;
 }
 
+// Each row of the table form, from its definition to its end, and whether
+// it repeats as a heading row on every page its table runs onto.
+struct Row {
+  std::string text;
+  bool heading;
+};
+std::vector<Row> rows_of(const std::string& rtf) {
+  std::vector<Row> rows;
+  for (std::size_t at = rtf.find("\\trowd"); at != std::string::npos; at = rtf.find("\\trowd", at + 1)) {
+    std::size_t end = rtf.find("\\row }", at);
+    std::string row = rtf.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    rows.push_back({row, row.find("\\trhdr") < row.find("\\cellx")});
+  }
+  return rows;
+}
+
 struct Form {
   const char* id;
   unsigned char option;  // the "Word 2000" check box
@@ -119,6 +135,18 @@ void check_pages(const Form& form) {
       EXPECT_LE(*std::max_element(edges.begin(), edges.end()),
                 landscape ? kt::kRtfLandscapeWidth : kt::kRtfPortraitWidth);
       EXPECT_EQ(rtf.find("\\trgaph90"), std::string::npos);
+      if (name == "Orario Locali esterni alle Classi.rtf") {
+        // The room and day rows head each room's table; its hours do not.
+        int headings = 0, hours = 0;
+        for (const Row& row : rows_of(rtf)) {
+          bool heading_text = row.text.find("LOCALE:") != std::string::npos || row.text.find("Ora\\cell") != std::string::npos;
+          EXPECT_EQ(row.heading, heading_text) << row.text;
+          headings += row.heading;
+          hours += row.text.find("8:00") != std::string::npos;
+        }
+        EXPECT_GT(headings, 2);
+        EXPECT_GT(hours, 0);
+      }
       int size = numbers_after(rtf, "fs")[0];
       for (const TableRows& t : tables_of(rtf)) {
         if (t.rows > kt::rtf_rows_per_page(landscape, size)) {
@@ -176,6 +204,18 @@ TEST_F(RtfKeptRows, OnlyTablesThatFitAPageAreKeptTogether) {
       EXPECT_EQ(t.kept, c.kept ? c.rows - 1 : 0) << c.id;
     }
   }
+}
+
+// The title lines a block of rows opens with are its heading rows; a title
+// line further down, and every row after a first other row, is not.
+TEST_F(RtfKeptRows, TitleLinesThatOpenABlockRepeatAsHeadings) {
+  put("titles.txt",
+      "*6 |ROOM A            |\n-------\n*0Hr|Mon |Tue |\n=======\n 1 |a   |b   |\n 2 |c   |d   |\n*0Hr|Mon |Tue |\n-------\n\n"
+      "*0Hr|Mon |Tue |\n 1 |e   |f   |\n");
+  or_convert_report_to_rtf(report_path("titles.txt").c_str(), 10, 0, 0);
+  std::vector<bool> headings;
+  for (const Row& row : rows_of(get("titles.rtf"))) headings.push_back(row.heading);
+  EXPECT_EQ(headings, (std::vector<bool>{true, true, false, false, false, true, false}));
 }
 
 }  // namespace

@@ -265,13 +265,15 @@ TEST_F(AppStartup, PowerActions) {
   }
   EXPECT_EQ(ended, 0);
   ASSERT_EQ(asked.size(), 2u);
-  EXPECT_EQ(asked[0], (std::vector<std::string>{"systemctl", "suspend"}));
-  EXPECT_EQ(asked[1], (std::vector<std::string>{"systemctl", "poweroff"}));
+  EXPECT_EQ(asked[0], (std::vector<std::string>{"systemctl", "--no-ask-password", "suspend"}));
+  EXPECT_EQ(asked[1], (std::vector<std::string>{"systemctl", "--no-ask-password", "poweroff"}));
   works = false;
   ui.AnswerNextModal(1);
   EXPECT_EQ(og_shutdown_computer(1), 0);  // not switched off, and the program goes on
   ASSERT_EQ(ui.boxes().size(), 1u);
-  EXPECT_EQ(ui.boxes()[0].texts.at(0), "AdjustTokenPrivileges enable failed.");
+  EXPECT_EQ(ui.boxes()[0].texts.at(0),
+            "AdjustTokenPrivileges enable failed.\n\n"
+            "Il computer NON \xE8 stato spento: il sistema ha rifiutato lo spegnimento.");
   g_power_launcher = nullptr;
 }
 

@@ -12,10 +12,12 @@
 #include <optional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/status_block.h"
 #include "shell/app_startup.h"
 #include "shell/engine_commands.h"
+#include "shell/home_page.h"
 #include "shell/message_box.h"
 #include "shell/status_file.h"
 #include "test_temp_folder.h"
@@ -56,8 +58,15 @@ class TempRoot : public ::testing::Test {
     g_provisional_mode = 0;
     ui_forget_last_message_box();
     ui_register_toolkit_templates();
+    // A folder or file the program opens for the user is noted, never
+    // opened on the machine that runs the tests.
+    g_desktop_launcher = [this](const std::vector<std::string>& argv, int*) {
+      desktop_opened_.push_back(argv);
+      return true;
+    };
   }
   void TearDown() override {
+    g_desktop_launcher = nullptr;
     g_instance_lock.release();
     og_set_process_end(old_end_);
     og_apply_status_settings(saved_);
@@ -100,6 +109,7 @@ class TempRoot : public ::testing::Test {
 
   fs::path root_;
   std::optional<kt_test::InDriveRoot> in_root_;
+  std::vector<std::vector<std::string>> desktop_opened_;  // what the program asked the desktop to open
   ProgramStatusSettings saved_{};
   ProcessEnd old_end_ = nullptr;
 };

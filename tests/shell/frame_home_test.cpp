@@ -2,8 +2,10 @@
 // code asked by the archive button in the data root, the service tools and
 // their bulk repairs, the service mode.
 #include <array>
+#include <thread>
 
 #include "engine/engine_main.h"
+#include "engine/shell_services.h"
 #include "frame_test_support.h"
 #include "platform/removable_media.h"
 #include "remote/archive_dialog.h"
@@ -18,6 +20,8 @@
 #include "schooldata/structure_file.h"
 #include "schooldata/ui_school_model.h"
 #include "shell/about_box.h"
+#include "shell/busy_popup.h"
+#include "shell/message_box.h"
 #include "shell/corner_windows.h"
 #include "shell/service_mode.h"
 #include "structure/config_menu.h"
@@ -415,6 +419,80 @@ TEST_F(HomePageProgram, VideoAndActivityReportOpenTheirWindows) {
     ASSERT_TRUE(ui.Click(g_home_page, CPlenixDlg::kRemoteReport));
     EXPECT_TRUE(g_tulm_monitor.IsWindow() && g_tulm_monitor.IsWindowVisible());
     g_tulm_monitor.DestroyWindow();
+  });
+}
+
+// Every row of the home page has a second control, its icon, that does what
+// the row's first control does: the same window opens (its template and the
+// text it shows), the same page, the same guide, the same help text.
+TEST_F(HomePageProgram, EachRowsIconDoesWhatItsFirstControlDoes) {
+  using H = CPlenixDlg;
+  struct Outcome {
+    int modal = 0;
+    std::string modal_text, help;
+    unsigned page = 0;
+    bool guides[2] = {false, false};
+    bool operator==(const Outcome& o) const {
+      return modal == o.modal && modal_text == o.modal_text && help == o.help && page == o.page &&
+             guides[0] == o.guides[0] && guides[1] == o.guides[1];
+    }
+  };
+  auto press = [&](int id, bool modal) {
+    Outcome out;
+    if (modal) {
+      ui.OnNextModal([&](Dialog& d) {
+        out.modal = d.template_id();
+        if (out.modal == CMessageBox::kTemplate) out.modal_text = ui.Text(d, CMessageBox::kTextId);
+        d.EndDialog(kIdCancel);
+      });
+    }
+    EXPECT_TRUE(ui.Click(g_home_page, id)) << id;
+    out.page = g_current_page_template;
+    if (g_current_page == &g_home_page) out.help = ui.Text(g_home_page, H::kHelpId);
+    CGuideWindow* guides[2] = {&g_guide_gene, &g_guide_menu};
+    for (int g = 0; g < 2; ++g) {
+      out.guides[g] = guides[g]->IsWindow() && guides[g]->IsWindowVisible();
+      if (guides[g]->IsWindow()) guides[g]->DestroyWindow();
+    }
+    alfadlg_go_to_page(kPageHome);
+    return out;
+  };
+  const struct {
+    int first, second;
+    bool modal;
+  } rows[] = {{H::kSelectSchool, H::kSelectSchool2, true},   {H::kSelectSchool, H::kSelectSchool3, true},
+              {H::kCreateSchool, H::kCreateSchool2, true},   {H::kConfiguration, H::kConfiguration2, false},
+              {H::kProcessing, H::kProcessing2, false},      {H::kSubstitutions, H::kSubstitutions2, true},
+              {H::kVideo, H::kVideo2, true},                 {H::kGettingStarted, H::kGettingStarted2, false},
+              {H::kUserGuide, H::kUserGuide2, true},         {H::kAdvice, H::kAdvice2, false},
+              {H::kSocial, H::kSocial2, true}};
+  Run([&] {
+    for (const auto& row : rows) {
+      SCOPED_TRACE(row.second);
+      Outcome first = press(row.first, row.modal);
+      EXPECT_TRUE(first.modal != 0 || first.page != 107u || first.guides[0] || first.guides[1]) << "it did something";
+      EXPECT_TRUE(press(row.second, row.modal) == first);
+    }
+    // The "?" of the forum row puts its explanation into the help pane.
+    ui.Click(g_home_page, H::kHelpForum);
+    EXPECT_EQ(ui.Text(g_home_page, H::kHelpId).rfind("Il forum degli utenti raccoglie", 0), 0u);
+    g_corner.Remove(&g_guide_gene);
+  });
+}
+
+// The program hands the engine its busy callback at start-up: a request the
+// engine makes from its own thread shows the frame's pop-up on the
+// interface thread, and its end hides it.
+TEST_F(HomePageProgram, TheEngineIsHandedTheBusyCallback) {
+  Run([&] {
+    EXPECT_EQ(g_ui_busy_callback, &ui_busy_callback);
+    std::thread([] { ui_busy_popup("Elaborazione in corso - Attendere", kBusyShow); }).join();
+    ui.Pump();
+    EXPECT_TRUE(g_busy_popup.IsWindowVisible());
+    EXPECT_EQ(ui.Text(g_busy_popup, CelaincoWnd::kTextId), "Elaborazione in corso - Attendere");
+    std::thread([] { ui_busy_popup(nullptr, kBusyHide); }).join();
+    ui.Pump();
+    EXPECT_FALSE(g_busy_popup.IsWindowVisible());
   });
 }
 

@@ -79,7 +79,7 @@ TEST_F(LauncherPanel, EngineRequestsFromItsThreadReachThePopupOnTheUiThread) {
   g_busy_popup_owner = &frame;
   shell_busy_popup(nullptr, kBusyCreate);
   ASSERT_TRUE(g_busy_popup.IsCreated());
-  g_ui_busy_popup_hook = shell_busy_popup_from_any_thread;
+  g_ui_busy_callback = ui_busy_callback;
   std::thread engine([] {
     char text[32] = "Elaborazione in corso";
     ui_busy_popup(text, kBusyShow);
@@ -92,7 +92,7 @@ TEST_F(LauncherPanel, EngineRequestsFromItsThreadReachThePopupOnTheUiThread) {
   EXPECT_EQ(ui.Text(g_busy_popup, CelaincoWnd::kTextId), "Elaborazione in corso");
   ui_busy_popup(nullptr, kBusyHide);  // on the UI thread: at once
   EXPECT_FALSE(g_busy_popup.IsWindowVisible());
-  g_ui_busy_popup_hook = nullptr;
+  g_ui_busy_callback = nullptr;
   EXPECT_EQ(g_busy_popup.DestroyWindow(), 1);
   g_busy_popup_owner = nullptr;
 }

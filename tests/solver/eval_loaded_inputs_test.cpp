@@ -148,7 +148,7 @@ TEST_F(LoadedInputs, ExemptionsAfterTheFillOutliveALaterPreparation) {
   load("GM:MAT\t\nROSSI\t1A 3 K:2:1-3\t\n");
   place_in_order({{0, 0}, {1, 0}, {2, 0}});
   g_eng_run.prepared = 1;
-  StoredExemption r{};
+  ExemptionRecord r{};
   or_set_exemption_word(r, kExemptionIdOffset, 33);
   or_set_exemption_word(r, kExemptionClassOffset, 0);
   ASSERT_NE(g_exemption_applier, nullptr);
@@ -176,7 +176,7 @@ TEST_F(LoadedInputs, ConsecutiveHoursGrantForgivesTheLineItNames) {
     return found;
   };
   auto words = [](const ViolationRecord& v) {
-    StoredExemption r = or_exemption_from_violation(v, kExemptionRequestGrant);
+    ExemptionRecord r = or_exemption_from_violation(v, kExemptionRequestGrant);
     return std::make_pair(or_exemption_map_word(r, 0), or_exemption_map_word(r, 4));
   };
   std::vector<ViolationRecord> before = records_of_80();
@@ -196,7 +196,7 @@ TEST_F(LoadedInputs, ConsecutiveHoursGrantForgivesTheLineItNames) {
       {"first line", rossi, g_eng_lessons[0].subject, {}},
   };
   for (const Step& s : steps) {
-    StoredExemption r = or_exemption_from_violation(before[0], kExemptionRequestGrant);
+    ExemptionRecord r = or_exemption_from_violation(before[0], kExemptionRequestGrant);
     or_set_exemption_word(r, kExemptionMapOffset + 0, static_cast<std::uint32_t>(s.teacher));
     or_set_exemption_word(r, kExemptionMapOffset + 4, static_cast<std::uint32_t>(s.subject));
     EXPECT_EQ(or_apply_exemption(r, 1), 0) << s.id;
@@ -209,7 +209,7 @@ TEST_F(LoadedInputs, ConsecutiveHoursGrantForgivesTheLineItNames) {
   load("GM:MAT\t\nROSSI\t1A 2 G:2\t\n");
   place_in_order({{0, 0}, {1, 0}});
   or_prepare_constraint_parameters();
-  StoredExemption lab{};
+  ExemptionRecord lab{};
   or_set_exemption_word(lab, kExemptionIdOffset, 81);
   or_set_exemption_word(lab, kExemptionMapOffset + 4, static_cast<std::uint32_t>(g_eng_lessons[0].subject));
   EXPECT_EQ(or_apply_exemption(lab, 1), 0);
@@ -343,7 +343,7 @@ TEST_P(ExemptionReliefs, TheRuleCountsUntilTheClassIsExempted) {
   k.setup();
   rebuild_mini_school();
   EXPECT_EQ(delta_of(k.constraint, 0), 1);
-  StoredExemption r{};
+  ExemptionRecord r{};
   or_set_exemption_word(r, kExemptionIdOffset, static_cast<std::uint32_t>(k.constraint));
   or_set_exemption_word(r, kExemptionTeacherOffset, 0);
   or_set_exemption_word(r, kExemptionClassOffset, 0);  // detail byte 0: Monday
@@ -449,7 +449,7 @@ TEST(ExemptionEquipment, OnlyTheTeachersLessonsOfTheClassInTheRoomAreFreed) {
     for (int l : {named, other_class, other_teacher}) g_eng_lessons[l].room = 2;
     rebuild_mini_school();
     for (int l = 0; l < g_eng_school.lesson_count; ++l) g_lesson_rule_params[l] = LessonRuleParams{};
-    StoredExemption r{};
+    ExemptionRecord r{};
     or_set_exemption_word(r, kExemptionIdOffset, static_cast<std::uint32_t>(id));
     or_set_exemption_word(r, kExemptionTeacherOffset, 0);
     or_set_exemption_word(r, kExemptionClassOffset, 1);

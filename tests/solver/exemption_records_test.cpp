@@ -86,11 +86,11 @@ TEST_P(ExemptionRecords, GrantingTheWholeListStoresEachGrantAndTheReloadAgrees) 
   // The exemption list page tries the stored lines on a fresh check, one
   // record at a time through its own entry (applied and evaluated): all of
   // them give the same count again.
-  std::vector<StoredExemption> stored;
+  std::vector<ExemptionRecord> stored;
   check_week();
   for (int i = 0; i < g_status.violation_count.load(); ++i)
     stored.push_back(or_exemption_from_violation(g_status.violations[i], 0));
-  for (const StoredExemption& record : stored) {
+  for (const ExemptionRecord& record : stored) {
     g_exemption_current = record;
     or_apply_exemption_records(1);
   }

@@ -28,8 +28,8 @@ struct Rule {
 EngineTeacher& T() { return g_eng_teachers[0]; }
 TeacherRuleParams& P() { return g_teacher_rule_params[0]; }
 
-StoredExemption record(int id, int teacher = 0, int class_index = 0) {
-  StoredExemption r{};
+ExemptionRecord record(int id, int teacher = 0, int class_index = 0) {
+  ExemptionRecord r{};
   or_set_exemption_word(r, kExemptionIdOffset, static_cast<std::uint32_t>(id));
   or_set_exemption_word(r, kExemptionTeacherOffset, static_cast<std::uint32_t>(teacher));
   or_set_exemption_word(r, kExemptionClassOffset, static_cast<std::uint32_t>(class_index));
@@ -108,7 +108,7 @@ class ExemptionRule : public ::testing::TestWithParam<Rule> {
 TEST_P(ExemptionRule, MovesItsParameterOnceWithinItsBound) {
   const Rule& k = GetParam();
   k.set(k.before);
-  StoredExemption r = record(k.id);
+  ExemptionRecord r = record(k.id);
   EXPECT_EQ(or_apply_exemption(r, 0), k.id == 2 ? (k.before >= 5) : k.id == 3 ? (k.before >= 2) : 0)
       << "testing changes nothing and tells whether it is in force";
   EXPECT_EQ(k.get(), k.before);
@@ -145,7 +145,7 @@ TEST_F(ExemptionRule, WorkingDaysMoveByTheDaysListed) {
   for (const Case& c : cases) {
     T().min_working_days = static_cast<std::int8_t>(c.min_before);
     T().max_working_days = static_cast<std::int8_t>(c.max_before);
-    StoredExemption r = record(11);
+    ExemptionRecord r = record(11);
     or_set_exemption_word(r, kExemptionMapOffset, static_cast<std::uint32_t>(c.days));
     r.bytes[kExemptionMapOffset + 124] = static_cast<std::uint8_t>(c.form);
     ASSERT_EQ(or_apply_exemption(r, 1), 0) << c.id;
@@ -176,7 +176,7 @@ TEST_F(ExemptionRule, DayFlaggedGrantsChangeTheFlaggedDaysOnly) {
     for (int d = 0; d < kDays; ++d) {
       T().ov[d] = T().om[d] = T().ovmnb[d] = T().dimpe[d] = static_cast<std::int8_t>(c.before);
     }
-    StoredExemption r = record(c.rule);
+    ExemptionRecord r = record(c.rule);
     r.bytes[kExemptionMapOffset + 1] = 1;  // Tuesday
     r.bytes[kExemptionMapOffset + 4] = 1;  // Friday
     ASSERT_EQ(or_apply_exemption(r, 1), 0) << c.id;
@@ -187,12 +187,12 @@ TEST_F(ExemptionRule, DayFlaggedGrantsChangeTheFlaggedDaysOnly) {
 // The class-side grants: the day given by the detail's first byte, and the
 // short-day calendar before the calendar allowance.
 TEST_F(ExemptionRule, ClassGrantsRaiseTheClassesOwnAllowances) {
-  StoredExemption weight = record(83, 0, 1);
+  ExemptionRecord weight = record(83, 0, 1);
   weight.bytes[kExemptionMapOffset] = 2;
   ASSERT_EQ(or_apply_exemption(weight, 1), 0);
   EXPECT_EQ(g_eng_classes[1].weight_day_offset[2], 1);
   EXPECT_EQ(g_eng_classes[1].weight_day_offset[1] + g_eng_classes[0].weight_day_offset[2], 0);
-  StoredExemption kind = record(88, 0, 1);
+  ExemptionRecord kind = record(88, 0, 1);
   kind.bytes[kExemptionMapOffset] = 3;
   ASSERT_EQ(or_apply_exemption(kind, 1), 0);
   EXPECT_EQ(g_eng_classes[1].day_kind_exempt[3], 1);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/test_driver.h"
+#include "schooldata/school_file_lines.h"
 #include "schooldata/school_files.h"
 #include "schooldata/ui_school_model.h"
 #include "shell/app_test_support.h"
@@ -26,6 +27,18 @@ namespace {
 
 using namespace kt_app_test;
 using namespace kt::ui;
+
+// The text as the program writes its school files, every line scrambled.
+std::string scrambled(const std::string& plain) {
+  SchoolFileText text;
+  for (std::size_t at = 0; at < plain.size();) {
+    std::size_t end = plain.find('\n', at);
+    if (end == std::string::npos) end = plain.size();
+    text.line(plain.substr(at, end - at));
+    at = end + 1;
+  }
+  return text.bytes();
+}
 
 class UnreadableSchool : public TempRoot {
  protected:
@@ -72,11 +85,10 @@ TEST_F(UnreadableSchool, RefusedFilesShowTheMessageAndAreNeverOverwritten) {
       {"empty description", "scuola2.txt", "", "Il file scuola2.txt "},
       {"CR-only description", "scuola2.txt", "REM:Prova\rDAYS:\tLU5-Lunedi\t\r", "Il file scuola2.txt ha righe"},
       {"folder description", "scuola2.txt", "<dir>", "scuola2.txt "},
-      // Cut off in the middle of the last line: read as it stands, the cut
-      // description would lose MANCINI's limit unsaid (nothing tells a
-      // cut line from a whole one that lacks its line end).
-      {"cut description", "scuola2.txt", good2.substr(0, good2.size() - 8), "Il file \xE8 troncato"},
-      {"cut structure", "scuola1.txt", good1.substr(0, good1.size() - 2), "Il file \xE8 troncato"},
+      // Scrambled, as the program writes them, and cut off in the middle of
+      // the last line: what the line held is lost.
+      {"cut description", "scuola2.txt", scrambled(good2).substr(0, scrambled(good2).size() - 8), "Il file \xE8 troncato"},
+      {"cut structure", "scuola1.txt", scrambled(good1).substr(0, scrambled(good1).size() - 2), "Il file \xE8 troncato"},
       {"empty structure", "scuola1.txt", "", "Il file scuola1.txt "},
       {"bad structure", "scuola1.txt", "REM:Prova\nNONSENSE\n", "Messaggio non riconosciuto (coge)"},
   };
@@ -195,41 +207,41 @@ TEST_F(UnreadableSchool, ARefusedLineIsNamedOnceWithItsFileAndNumber) {
   }
 }
 
-// A description cut off in the middle of its last line names that line,
-// as far as it goes, with its number; a last line that lacks only its line
-// end is refused too, since nothing tells it from a cut one. Ended, the
-// same file reads whole.
-TEST_F(UnreadableSchool, ACutLastLineIsRefusedWithItsNumber) {
+// A scrambled description cut off in the middle of its last line names
+// that line with its number and says the line cannot be read. A plain last
+// line that lacks its line end (as an editor saves a file) is read as it
+// stands, and so is a scrambled one that lost only its line end.
+TEST_F(UnreadableSchool, ACutLastLineIsRefusedWithItsNumberAndAnUnendedOneIsRead) {
   const std::string good2 = read(school_ / "scuola2.txt");
   ASSERT_EQ(good2.substr(good2.size() - 19), "V:\tMANCINI\tGMAX:2\t\n");
   std::size_t lines = static_cast<std::size_t>(std::count(good2.begin(), good2.end(), '\n'));
-  const struct {
-    const char* id;
-    std::size_t cut;
-    const char* shown;
-  } cases[] = {{"in the name", 12, "V: MANC"}, {"in the value", 3, "V: MANCINI GMAX:"}, {"line end", 1, "V: MANCINI GMAX:2 "}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.id);
-    write(school_ / "scuola2.txt", good2.substr(0, good2.size() - c.cut));
+  const std::string whole = scrambled(good2);
+  {
+    write(school_ / "scuola2.txt", whole.substr(0, whole.size() - 12));
     std::size_t shown = ui.boxes().size();
     alfadlg_go_to_page(kPageConfigMenu);
     ui.Pump();
     ASSERT_EQ(ui.boxes().size(), shown + 1);
     const std::string& message = ui.boxes().back().texts.at(0);
-    EXPECT_NE(message.find("\nFile: " + (school_ / "scuola2.txt").string() + "\nRiga " + std::to_string(lines) + ": " +
-                           c.shown + "\n"),
+    EXPECT_NE(message.find("\nFile: " + (school_ / "scuola2.txt").string() + "\nRiga " + std::to_string(lines) +
+                           ": (riga cifrata danneggiata: non si pu\xF2 leggere)\n"),
               std::string::npos)
         << message;
     EXPECT_FALSE(og_school_loaded());
     alfadlg_go_to_page(kPageHome);
     ui.Pump();
   }
-  write(school_ / "scuola2.txt", good2.substr(0, good2.size() - 1) + "\r\n");
-  alfadlg_go_to_page(kPageConfigMenu);
-  ui.Pump();
-  EXPECT_TRUE(og_school_loaded());
-  alfadlg_go_to_page(kPageHome);
-  ui.Pump();
+  for (const std::string& unended : {good2.substr(0, good2.size() - 1), whole.substr(0, whole.size() - 1)}) {
+    write(school_ / "scuola2.txt", unended);
+    std::size_t shown = ui.boxes().size();
+    alfadlg_go_to_page(kPageConfigMenu);
+    ui.Pump();
+    EXPECT_EQ(ui.boxes().size(), shown);
+    EXPECT_TRUE(og_school_loaded());
+    EXPECT_EQ(g_current_page_template, 137u);
+    alfadlg_go_to_page(kPageHome);
+    ui.Pump();
+  }
 }
 
 }  // namespace

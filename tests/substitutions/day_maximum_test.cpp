@@ -52,7 +52,7 @@ void add_constraint(std::string& description, const std::string& name, const std
 
 // An exemption line of constraint 19 for the teacher, freeing `day`.
 std::string day_maximum_exemption(int teacher, int day) {
-  StoredExemption r{};
+  ExemptionRecord r{};
   auto put32 = [&](int offset, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) r.bytes[offset + i] = static_cast<std::uint8_t>(v >> (8 * i));
   };
