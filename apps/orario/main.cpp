@@ -358,21 +358,21 @@ int take_back(const OrarioOptions& options, int language) {
   int result = run_engine("REPO:" + engine_file, {}, language);
   std::fflush(stdout);
   print_engine_message(result);
-  if (result != 0 && result != kResultRecovered) {
-    std::string failure = g_status.message;
-    g_status.language = language;
-    int swapped = or_take_back_saved_timetable();
-    if (swapped < 0 && failure != g_status.message) print_engine_message(-1);
-    if (swapped < 0) return 1;
-    if (swapped > 0) {
+  std::string failure = g_status.message;
+  g_status.language = language;
+  switch (or_end_take_back(result)) {
+    case TakeBackEnd::kFailed:
+      if (failure != g_status.message) print_engine_message(-1);
+      return 1;
+    case TakeBackEnd::kNothingAside:
       print_error(orario_text(OrarioText::kNothingAside, language));
       return 3;
-    }
-    std::fputs(orario_text(OrarioText::kTakenBack, language), stdout);
-    print_error(orario_text(OrarioText::kReportsNotFollowing, language));
-    return exit_status(result, g_interrupts > 0);
+    case TakeBackEnd::kWithoutReports:
+      std::fputs(orario_text(OrarioText::kTakenBack, language), stdout);
+      print_error(orario_text(OrarioText::kReportsNotFollowing, language));
+      break;
+    case TakeBackEnd::kWithReports: std::fputs(orario_text(OrarioText::kTakenBack, language), stdout); break;
   }
-  std::fputs(orario_text(OrarioText::kTakenBack, language), stdout);
   return exit_status(result, g_interrupts > 0);
 }
 

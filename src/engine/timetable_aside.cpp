@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_main.h"
 #include "engine/errors.h"
 #include "engine/run_files.h"
 #include "engine/save_files.h"
@@ -203,6 +204,13 @@ int or_take_back_saved_timetable() {
 
 void or_take_back_in_command() {
   if (in_command() && or_saved_timetable_aside()) take_back_now();
+}
+
+TakeBackEnd or_end_take_back(int result) {
+  if (result == kResultOk || result == kResultRecovered) return TakeBackEnd::kWithReports;
+  int swapped = or_take_back_saved_timetable();
+  if (swapped < 0) return TakeBackEnd::kFailed;
+  return swapped > 0 ? TakeBackEnd::kNothingAside : TakeBackEnd::kWithoutReports;
 }
 
 int or_take_balanced_timetable() {

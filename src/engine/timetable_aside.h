@@ -64,6 +64,23 @@ int or_take_back_saved_timetable();
 // timetable taken back (g_take_back_with_reports); a file that cannot be
 // read raises the command's file error.
 void or_take_back_in_command();
+
+// How a take back ended (or_end_take_back).
+enum class TakeBackEnd {
+  kWithReports,     // the timetable taken back and its reports are in place
+  kWithoutReports,  // taken back; the reports in "Orario" are those of the timetable now aside
+  kNothingAside,    // nothing was taken back: no timetable is aside any more
+  kFailed,          // nothing was taken back: the swap failed, its reason in g_status.message
+};
+// A take back is one report run: "REPO:" with g_take_back_with_reports, so
+// the timetable taken back and its reports go in place together, or neither
+// does, even after a kill. The command line and the desktop both end it here
+// once that run ended with `result` (or could not start: any failure). A run
+// that failed dropped the swap with its files; the officer asked for the
+// timetable, so the swap is then made on its own, and the caller says that
+// the reports did not follow. The swap clears g_status.message: the caller
+// keeps the report run's message first.
+TakeBackEnd or_end_take_back(int result);
 // Whether the current mode has a saved timetable, and one set aside.
 bool or_saved_timetable_present();
 bool or_saved_timetable_aside();

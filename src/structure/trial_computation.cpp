@@ -141,6 +141,13 @@ const MlText kAskTakeBack = {
 const MlText kTakenBack = {"Ripreso l'orario precedente; quello sostituito e' stato messo da parte.",
                            "Vorheriger Stundenplan zurückgeholt; der ersetzte ist beiseitegelegt."_cp,
                            "The previous timetable is taken back; the one it replaces is set aside."};
+const MlText kReportsNotFollowing = {
+    "I report non sono stati scritti: quelli nella cartella Orario non sono dell'orario ripreso "
+    "(\"STAMPA dell'orario\" li riscrive).",
+    "Die Berichte wurden nicht geschrieben: die im Ordner Orario gehören nicht zum zurückgeholten "_cp
+    "Stundenplan (\"DRUCK des Stundenplanes\" schreibt sie neu).",
+    "The reports were not written: those in the folder Orario are not those of the timetable taken back "
+    "(\"PRINT the timetable\" writes them again)."};
 const MlText kTakeBackCaption = {"Riprendi l'orario precedente", "Vorherigen Stundenplan zurückholen"_cp,
                                  "Take back the previous timetable"};
 
@@ -261,7 +268,10 @@ Cmake::Cmake(EngineCommandCode code, const char* test_name, bool from_empty_week
 
 Cmake::~Cmake() {
   // A window torn down without its close (the program ending) still leaves
-  // no command running against the test description.
+  // no command running against the test description. No other command runs
+  // then: a take back whose report run failed is left undone, both
+  // timetables where they were.
+  m_after_take_back = false;
   if (m_running) StopAndWait(false);
 }
 
@@ -340,7 +350,8 @@ bool Cmake::Prechecks(EngineCommandCode code) {
     Finish(-1, formatted(text_of(code, kTrialSyntaxFailed, kSyntaxFailed), engine_message().c_str()));
     return false;
   }
-  if (needs_saved_timetable(code) && !saved_timetable_exists()) {
+  // A take back's report run reads the timetable it takes back.
+  if (needs_saved_timetable(code) && !(m_after_take_back ? or_saved_timetable_aside() : saved_timetable_exists())) {
     Finish(-1, kNoTimetable.Get());
     return false;
   }
@@ -379,9 +390,11 @@ bool Cmake::StartRun(EngineCommandCode code) {
   g_status.run_state = kRunStateRunning;
   g_status.phase = 0;
   g_calc_from_empty_week = m_anew ? 1 : 0;
+  g_take_back_with_reports = m_after_take_back ? 1 : 0;
   if (!g_engine_thread.Start(static_cast<std::uint32_t>(code))) {
     g_test_run = 0;
     g_calc_from_empty_week = 0;
+    g_take_back_with_reports = 0;
     Finish(-1, text_of(code, kTrialNoThread, kNoThread).Get());
     return false;
   }
@@ -410,21 +423,33 @@ void Cmake::EnableTakeBack() {
 void Cmake::TakeBack() {
   if (m_running || !or_saved_timetable_aside()) return;
   if (ui_message_box_type(kAskTakeBack, kMbYesNo | kMbIconQuestion) != kIdYes) return;
-  g_status.clear();
-  if (or_take_back_saved_timetable() < 0) {
-    Finish(-1, engine_message());
-    return;
-  }
-  // The state of the timetable taken back: its check says it.
-  std::int32_t check = og_run_engine(EngineCommandCode::Snod);
-  og_record_timetable_state(check == kResultRecovered ? '1' : or_timetable_state(check));
   // The reports follow the saved timetable, as at the end of a computation:
-  // those of the timetable taken back replace those of the one set aside.
-  // The report run's result is shown under the take back's; a run that
-  // cannot start (the description no longer checks, no thread) says so
-  // there through Finish, so its false needs nothing more here.
+  // the swap is the report run's first step, so the timetable taken back
+  // and its reports go in place together, or neither does, even when the
+  // program is killed on the way. Its end, or a run that cannot start (the
+  // description no longer checks, no thread), ends the take back through
+  // Finish (EndTakeBack), so its false needs nothing more here.
   m_after_take_back = true;
   StartRun(EngineCommandCode::Repo);
+}
+
+std::string Cmake::EndTakeBack(std::int32_t result, const std::string& text) {
+  m_after_take_back = false;
+  std::string shown;
+  switch (or_end_take_back(result)) {
+    case TakeBackEnd::kWithReports: shown = std::string(kTakenBack.Get()) + "\r\n" + text; break;
+    case TakeBackEnd::kWithoutReports:
+      shown = std::string(kTakenBack.Get()) + "\r\n" + text + "\r\n" + kReportsNotFollowing.Get();
+      break;
+    case TakeBackEnd::kNothingAside: return text;
+    case TakeBackEnd::kFailed: return text + "\r\n" + engine_message();
+  }
+  // The state of the timetable taken back: its check says it, on a block
+  // cleared as before every run.
+  g_status.clear();
+  std::int32_t check = og_run_engine(EngineCommandCode::Snod);
+  og_record_timetable_state(check == kResultRecovered ? '1' : or_timetable_state(check));
+  return shown;
 }
 
 void Cmake::OnTimer(WParam id) {
@@ -480,10 +505,9 @@ void Cmake::ShowBrokenConstraints() {
 }
 
 void Cmake::Finish(std::int32_t result, const std::string& text) {
+  m_result_text = m_after_take_back ? EndTakeBack(result, text) : text;
   m_result = result;
   m_finished = true;
-  m_result_text = m_after_take_back ? std::string(kTakenBack.Get()) + "\r\n" + text : text;
-  m_after_take_back = false;
   SetDlgItemText(kResultId, m_result_text.c_str());
   for (int id : {kStopId, kPauseId, kStageAgainId, kLeaveGapId})
     if (Window* w = GetDlgItem(id)) w->EnableWindow(false);
@@ -572,9 +596,9 @@ void Cmake::StopAndWait(bool show) {
   // The stopped computation saved its best timetable: its state counts.
   if (is_computation(m_code)) og_record_timetable_state(or_timetable_state(result));
   if (!m_finished && show && IsWindow()) Finish(result, message);
-  // A take back's report run cut short with its window ends here: the next
-  // run's result is its own.
-  m_after_take_back = false;
+  // A take back's report run cut short with its window ends here, unseen:
+  // the next run's result is its own.
+  if (m_after_take_back) EndTakeBack(result, message);
 }
 
 void Cmake::Close() {

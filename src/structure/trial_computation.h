@@ -90,8 +90,9 @@ class Cmake : public CResizableDialog {
   // The first technique: asks before it replaces a saved timetable, then
   // computes from an empty week, which sets it aside.
   bool StartAnew();
-  // Swaps the timetable set aside with the saved one, after a question,
-  // then writes the reports of the timetable taken back ("REPO:").
+  // Swaps the timetable set aside with the saved one, after a question, as
+  // the first step of the report run that writes the reports of the
+  // timetable taken back ("REPO:"), which puts both in place together.
   void TakeBack();
   // Places the problems monitor again (moved: 1 after a frame move or size).
   void PlaceProblemsMonitor(int moved);
@@ -122,6 +123,11 @@ class Cmake : public CResizableDialog {
   void ShowPageControls(bool show);
   void OnRunByte(int id);
   void EnableTakeBack();
+  // Ends a take back whose report run ended with `result` and `text` (or
+  // did not start): a failed run's swap is made on its own
+  // (or_end_take_back), and the state of the timetable taken back is
+  // recorded. The text to show.
+  std::string EndTakeBack(std::int32_t result, const std::string& text);
 
   bool m_page_use;
   bool m_anew = false;  // the run being started computes from an empty week

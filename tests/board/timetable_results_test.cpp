@@ -3,7 +3,9 @@
 // - the first technique computes a new timetable from an empty week after a
 //   question, keeping the saved one aside (a run killed before its end
 //   keeps the copy aside before it); the computation page takes it back
-//   (the two swap) and writes its reports;
+//   (the two swap) and writes its reports in the same step, so a kill on
+//   the way leaves the reports with their week, and a report run that fails
+//   takes it back alone and says that the reports did not follow;
 // - the state of the timetable is recorded after every run: with no error
 //   left ('5') the board opens without the question, with errors left the
 //   board and the reports ask first, and the state reaches the school files;
@@ -47,6 +49,11 @@ using B = Cbila;
 const char* const kTakenBackAndPrinted =
     "Ripreso l'orario precedente; quello sostituito e' stato messo da parte.\r\n"
     "Report scritti nella cartella:\r\n";
+
+// In a process forked from the running frame: the engine command whose
+// description load ends it (1 the first one), and the real load.
+int g_end_at_load = 0;
+void (*g_real_load)(const char*, int) = nullptr;
 
 class Results : public TempRoot {
  protected:
@@ -96,6 +103,16 @@ class Results : public TempRoot {
     g_engine_thread.Join();
     ui.Advance(B::kTimerMs);
     ASSERT_TRUE(g_balancing_page.ResultPending());
+  }
+  // PRINT from the processing menu, closed once written.
+  void Print() {
+    alfadlg_go_to_page(kPageProcessingMenu);
+    ui.OnNextModal([&](Dialog& d) {
+      g_engine_thread.Join();
+      ui.Advance(C::kTimerMs);
+      ui.Click(d, C::kCloseId);
+    });
+    ui.Click(g_processing_menu, M::kReportsId);
   }
   std::string LastBox() { return ui.boxes().empty() ? "" : ui.boxes().back().texts.at(0); }
   bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -206,14 +223,8 @@ TEST_F(Results, TheReportsFollowTheTimetableTakenBack) {
   const fs::path classes = fs::path("Orario") / "Orario Classi.txt";
   const fs::path residual = fs::path("Orario") / "Errori Residui.txt";
   Run(true, "", [&] {
-    alfadlg_go_to_page(kPageProcessingMenu);
     ui.AnswerNextModal(kIdYes);  // never computed here: printed all the same
-    ui.OnNextModal([&](Dialog& d) {
-      g_engine_thread.Join();
-      ui.Advance(C::kTimerMs);
-      ui.Click(d, C::kCloseId);
-    });
-    ui.Click(g_processing_menu, M::kReportsId);
+    Print();
     const std::string hand_made[2] = {read(school_ / classes), ErrorLines(school_ / residual)};
     ui.AnswerNextModal(kIdYes);
     Start(0);
@@ -258,6 +269,74 @@ TEST_F(Results, APageLeftDuringATakeBackLeavesTheNextResultItsOwn) {
         << ui.Text(g_make_page, C::kResultId);
     EXPECT_EQ(ui.boxes().size(), boxes);
     if (g_makewarn.IsWindow()) ui.Click(g_makewarn, Cmakewarn::kCloseId);
+  });
+}
+
+// The program killed on its way through a take back (a process forked from
+// the running frame, one of its steps ending it): at the start of each
+// engine command the take back runs (the data check, the report run that
+// swaps, the check of the timetable taken back) and at the reports, after
+// the swap. The saved week, the copy aside and the reports are of one
+// timetable each time: all as before the take back, or all as after it.
+// Then a report run that fails (a folder in a report's place) takes the
+// timetable back alone, and the page says the reports did not follow.
+TEST_F(Results, ATakeBackKilledOnItsWayOrWithoutItsReportsKeepsEachWeekWhole) {
+  const fs::path classes = fs::path("Orario") / "Orario Classi.txt";
+  Run(true, "", [&] {
+    ui.AnswerNextModal(kIdYes);  // never computed here: printed all the same
+    Print();
+    const std::string hand_made[2] = {read(school_ / "savego.txt"), read(school_ / classes)};
+    ui.AnswerNextModal(kIdYes);
+    Start(0);
+    WaitEnd();
+    const std::string computed[2] = {read(school_ / "savego.txt"), read(school_ / classes)};
+    ASSERT_NE(computed[1], hand_made[1]);
+    auto whole = [&](const std::string* now, const std::string* aside) {
+      return read(school_ / "savego.txt") == now[0] && read(school_ / classes) == now[1] &&
+             read(school_ / "savego_precedente.txt") == aside[0];
+    };
+    bool killed = true;
+    for (int point = 0; killed; ++point) {  // 0 the reports, n the nth command
+      SCOPED_TRACE("killed at " + std::to_string(point));
+      pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        g_end_at_load = point;
+        g_real_load = g_command_steps.load_description;
+        if (point == 0) g_command_steps.write_all_reports = [](int, int) { ::_exit(9); };
+        g_command_steps.load_description = [](const char* file, int mode) {
+          if (--g_end_at_load == 0) ::_exit(9);
+          g_real_load(file, mode);
+        };
+        ui.AnswerNextModal(kIdYes);
+        ui.Click(g_make_page, C::kTakeBackId);
+        WaitEnd();
+        ::_exit(0);
+      }
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFEXITED(status)) << status;
+      killed = WEXITSTATUS(status) == 9;
+      EXPECT_TRUE(whole(computed, hand_made) || whole(hand_made, computed)) << "a week beside another's reports";
+      ASSERT_LT(point, 8) << "the take back never ends";
+    }
+    const bool computed_now = whole(computed, hand_made);
+    fs::remove(school_ / classes);
+    fs::create_directory(school_ / classes);
+    ui.AnswerNextModal(kIdYes);
+    ui.AnswerNextModal(kIdOk);  // the engine's message
+    ui.Click(g_make_page, C::kTakeBackId);
+    WaitEnd();
+    EXPECT_NE(g_make_page.Result(), 0);
+    EXPECT_TRUE(read(school_ / "savego.txt") == (computed_now ? hand_made : computed)[0]) << "taken back all the same";
+    const std::string said = ui.Text(g_make_page, C::kResultId);
+    EXPECT_EQ(said.rfind("Ripreso l'orario precedente", 0), 0u) << said;
+    EXPECT_TRUE(Has(said, "Elaborazione NON riuscita.")) << said;
+    EXPECT_TRUE(Has(said, "I report non sono stati scritti: quelli nella cartella Orario non sono dell'orario "
+                          "ripreso")) << said;
+    fs::remove(school_ / classes);
+    for (const auto& e : fs::recursive_directory_iterator(school_))
+      EXPECT_EQ(e.path().filename().string().find(".kt-tmp-"), std::string::npos) << e.path();
   });
 }
 
