@@ -36,6 +36,7 @@
 #include "schooldata/later_work_aside.h"
 #include "schooldata/restore_staging.h"
 #include "schooldata/school_files.h"
+#include "schooldata/zip_archive_check.h"
 #include "schooldata/zip_reader.h"
 #include "shell/ml_text.h"
 
@@ -44,6 +45,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::uint64_t kUnixEpochIn1601 = 11644473600ull;
+// The end of an archive its directory's record may lie in: the record and the longest comment.
+constexpr std::uint32_t kZipTailSpan = 22 + 0xFFFF;
 
 const MlText kDamaged = {"Archivio non ripristinato: %s.",
                          "Archiv nicht wiederhergestellt: %s.",
@@ -363,9 +366,11 @@ bool og_read_school_archive(const void* block, std::uint32_t length, const std::
   }
   UiZipHandle* zip = ui_zip_open_memory(block, length, nullptr);
   if (!zip) {
-    // The reader finds no directory at the end: a file cut short, damaged
-    // there, or no zip at all.
-    *why = format(kNotWhole, shown);
+    // The reader opens no archive of no file; else it found no directory at
+    // the end: a file cut short, damaged there, or no zip at all.
+    std::uint32_t span = length < kZipTailSpan ? length : kZipTailSpan;
+    bool empty = kt_zip::archive_tail_is_empty(static_cast<const unsigned char*>(block) + (length - span), span, length);
+    *why = format(empty ? kEmpty : kNotWhole, shown);
     return false;
   }
   ui_zip_set_limits(zip, kArchiveEntryLimit, kArchiveTotalLimit);

@@ -80,6 +80,11 @@ class ArchiveRestoreStep : public RemoteProgram {
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 9) << "the restore died where it was to";
   }
+  // The school opened as the user opens it, from the configuration menu.
+  void OpenTheSchool() {
+    ASSERT_TRUE(alfadlg_go_to_page(kPageConfigMenu));
+    ui.Pump();
+  }
   // The school's files that the program reads: not the lock file the
   // killed restore held, nor a killed writer's temporaries (when `all`
   // is false).
@@ -105,7 +110,10 @@ TEST_F(ArchiveRestoreStep, KilledAnywhereItLeavesTheOldSchoolOrTheNextOpeningCom
   ASSERT_NO_FATAL_FAILURE(RestoreKilledAt(kt::AtomicStep::kRename, "Orario/r40.txt"));
   EXPECT_TRUE(fs::exists(school() / "scuola.kt-commit")) << "killed among its renames: decided";
   EXPECT_EQ(read(school() / report(79)), "dopo 79\n");
-  Run([&] { EXPECT_EQ(SchoolFiles(true), archived) << "completed by the opening, the first kill's temporaries gone"; });
+  Run([&] {
+    OpenTheSchool();
+    EXPECT_EQ(SchoolFiles(true), archived) << "completed by the opening, the first kill's temporaries gone";
+  });
 }
 
 TEST_F(ArchiveRestoreStep, TheStagingFolderOfAKilledRestoreGoesAtTheNextOpening) {
@@ -116,7 +124,10 @@ TEST_F(ArchiveRestoreStep, TheStagingFolderOfAKilledRestoreGoesAtTheNextOpening)
     if (e.path().filename().string().rfind(".nuova.ripristino-", 0) == 0) staging.push_back(e.path());
   ASSERT_EQ(staging.size(), 1u);
   EXPECT_FALSE(fs::exists(data_root() / "nuova"));
-  Run([&] { EXPECT_FALSE(fs::exists(staging[0])); });
+  Run([&] {
+    OpenTheSchool();
+    EXPECT_FALSE(fs::exists(staging[0]));
+  });
 }
 
 // What the interface thread saw when the worker was at the 41st report.
