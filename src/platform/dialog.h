@@ -75,6 +75,11 @@ class Dialog : public Window {
   // nothing); a modeless dialog is hidden.
   void EndDialog(LResult result);
   bool IsModal() const { return modal_ != nullptr; }
+  // A modal run that a worker thread will end by a post (a progress
+  // window): while set, an empty queue is waited out, never abandoned.
+  void SetAwaitingWork(bool awaiting) {
+    if (modal_) modal_->awaits_work = awaiting;
+  }
 
   // Style bits changed at the next creation (a page run as a captioned modal
   // dialog, a dialog shown borderless as a page), and a rectangle in parent

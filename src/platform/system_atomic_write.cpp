@@ -1,6 +1,8 @@
 // Atomic replacement of files; see system_atomic_write.h. Written for files
 // of a few kilobytes to a few megabytes (school descriptions, save files,
-// reports), so one fsync per file is affordable and worth its safety.
+// reports), so one fsync per file is affordable and worth its safety; a
+// whole tree (a school restored from its archive, which may hold tens of
+// thousands of files) is synced once, with one sync of the file system.
 // Invariants: the target is touched only by the final rename; a temporary
 // exists only while an AtomicFile is open, and every failure path removes it.
 // Temporary names carry the process id and a counter, and are opened with
@@ -105,7 +107,7 @@ bool AtomicFile::write(std::string_view bytes) {
   return true;
 }
 
-bool AtomicFile::prepare() {
+bool AtomicFile::prepare(bool sync) {
   if (prepared_) return true;
   if (!stream_) {
     if (!error_) error_ = EBADF;
@@ -113,7 +115,7 @@ bool AtomicFile::prepare() {
   }
   errno = 0;
   bool ok = error_ == 0 && std::fflush(stream_) == 0 && !std::ferror(stream_);
-  if (ok) {
+  if (ok && sync) {
     int injected = fault_at(AtomicStep::kSync, target_);
     if (injected) errno = injected;
     ok = injected == 0 && ::fsync(::fileno(stream_)) == 0;
@@ -263,28 +265,53 @@ std::string file_identity(const std::string& path) {
          std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec);
 }
 
+// A path below a marker's folder as a marker names it: relative, without
+// an empty, "." or ".." component, so no marker reaches out of its folder.
+bool plain_relative(const std::string& path) {
+  if (path.empty() || path.front() == '/') return false;
+  for (std::size_t start = 0;;) {
+    std::size_t slash = path.find('/', start);
+    std::string part = path.substr(start, slash == std::string::npos ? slash : slash - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    if (slash == std::string::npos) return true;
+    start = slash + 1;
+  }
+}
+
+// A temporary and its target as a marker pairs them: in one folder below
+// the marker's, so each rename stays within a folder.
+bool marked_pair(const std::string& temporary, const std::string& target) {
+  return plain_relative(temporary) && plain_relative(target) && folder_of(temporary) == folder_of(target);
+}
+
+// `path` as a marker in `folder` names it; empty when it is not below it.
+std::string below(const std::string& folder, const std::string& path) {
+  std::string prefix = folder == "/" ? folder : folder + "/";
+  if (path.compare(0, prefix.size(), prefix) == 0) return path.substr(prefix.size());
+  if (folder == "." && !path.empty() && path.front() != '/') return path;
+  return std::string();
+}
+
 // The temporaries a marker already in place names for the targets among
-// `files` (paths in the marker's folder); none without a marker.
+// `files` (paths below the marker's folder); none without a marker.
 std::vector<std::string> marked_temporaries(const std::string& marker,
-                                            const std::vector<std::pair<std::string, std::string>>& files) {
+                                            const std::vector<std::pair<std::string, std::string_view>>& files) {
   std::vector<std::string> found;
   std::ifstream in(marker, std::ios::binary);
   std::string line;
   if (!in || !std::getline(in, line) || line.rfind(kMarkerHead, 0) != 0) return found;
   const std::string folder = folder_of(marker);
+  std::set<std::string> targets;
+  for (const auto& file : files) targets.insert(below(folder, file.first));
   while (std::getline(in, line) && line != kMarkerEnd) {
     std::size_t tab = line.find('\t');
-    if (tab == 0 || tab == std::string::npos || line.find('/') != std::string::npos) continue;
+    if (tab == 0 || tab == std::string::npos) continue;
     std::size_t second = line.find('\t', tab + 1);
     std::string temporary = line.substr(0, tab);
     std::string target = line.substr(tab + 1, second == std::string::npos ? second : second - tab - 1);
-    if (temporary_owner(temporary) <= 0) continue;  // only a temporary's name, never a school file's
-    for (const auto& file : files) {
-      if (name_of(file.first) == target) {
-        found.push_back(folder + "/" + temporary);
-        break;
-      }
-    }
+    // Only a temporary's name, never a school file's.
+    if (!marked_pair(temporary, target) || temporary_owner(name_of(temporary)) <= 0) continue;
+    if (targets.count(target) != 0) found.push_back(folder + "/" + temporary);
   }
   return found;
 }
@@ -344,23 +371,69 @@ unsigned long long next_marker_order(const std::string& marker) {
 
 }  // namespace
 
-bool replace_files_together(const std::vector<std::pair<std::string, std::string>>& files,
-                            const std::string& marker, std::string* failed_path, int* error, bool keep_marker,
-                            const std::string& note) {
+namespace {
+
+// Makes the missing folders down to `folder` (not below `top`, which
+// exists), noting each one made, parents first; 0 or errno. A file in a
+// folder's place is ENOTDIR, as the replacement cannot go on past it.
+int make_missing_folders(const std::string& folder, const std::string& top, std::vector<std::string>* made) {
+  std::vector<std::string> missing;
+  for (std::string f = folder; f != top && f.size() > top.size(); f = folder_of(f)) {
+    struct stat info;
+    if (::stat(f.c_str(), &info) == 0) {
+      if (!S_ISDIR(info.st_mode)) return ENOTDIR;
+      break;
+    }
+    missing.push_back(f);
+  }
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+    if (::mkdir(it->c_str(), 0777) != 0) return errno == EEXIST ? ENOTDIR : errno;
+    made->push_back(*it);
+  }
+  return 0;
+}
+
+// The body of replace_files_together and replace_tree_together: `tree`
+// lets the files lie in folders below the marker's, made when missing, and
+// syncs the file system once instead of each file.
+bool replace_together(const std::vector<std::pair<std::string, std::string_view>>& files, const std::string& marker,
+                      std::string* failed_path, int* error, bool keep_marker, const std::string& note, bool tree,
+                      const TreeFileWritten& written) {
+  const std::string folder = folder_of(marker);
+  std::vector<std::string> made;
+  std::vector<std::unique_ptr<AtomicFile>> temporaries;
   auto fail = [&](const std::string& path, int why) {
+    // Nothing is decided yet: the temporaries go, then the folders made
+    // for them (only empty ones go, so nothing of anyone else's).
+    temporaries.clear();
+    for (auto it = made.rbegin(); it != made.rend(); ++it) ::rmdir(it->c_str());
     if (failed_path) *failed_path = path;
     if (error) *error = why != 0 ? why : EIO;
     return false;
   };
-  const std::string folder = folder_of(marker);
-  std::vector<std::unique_ptr<AtomicFile>> temporaries;
+  std::string known_folder = folder;
   for (const auto& [path, bytes] : files) {
-    // The renames are only as safe as the marker beside them.
-    if (folder_of(path) != folder) return fail(path, EXDEV);
+    // The renames are only as safe as the marker that decides them: every
+    // file below its folder, in the folder itself unless a tree.
+    std::string name = below(folder, path);
+    if (!plain_relative(name) || (!tree && name.find('/') != std::string::npos)) return fail(path, EXDEV);
+    // The marker holds one file a line, its fields between tabs.
+    if (name.find_first_of("\t\n\r") != std::string::npos) return fail(path, EINVAL);
+    if (tree && folder_of(path) != known_folder) {
+      if (int why = make_missing_folders(folder_of(path), folder, &made)) return fail(path, why);
+      known_folder = folder_of(path);
+    }
+    // A folder in a file's place would refuse its rename once the marker
+    // has decided it, and leave a step no completion can finish.
+    struct stat there;
+    if (::stat(path.c_str(), &there) == 0 && S_ISDIR(there.st_mode)) return fail(path, EISDIR);
     auto file = std::make_unique<AtomicFile>(path);
-    if (!file->write(bytes) || !file->prepare()) return fail(path, file->error());
+    if (!file->write(bytes) || !file->prepare(!tree)) return fail(path, file->error());
+    if (written) written(temporaries.size(), file->temporary_path());
     temporaries.push_back(std::move(file));
   }
+  int why = 0;
+  if (tree && !temporaries.empty() && !sync_file_system(folder, &why)) return fail(marker, why);
   // A save that stopped at its renames left a marker and its temporaries,
   // kept for the completion; this save replaces the same files anew, so
   // once its own marker decides it they are nobody's and go with it.
@@ -373,11 +446,10 @@ bool replace_files_together(const std::vector<std::pair<std::string, std::string
   // Each target's identity before the renames: a completion that finds a
   // target replaced since leaves it alone.
   for (const auto& file : temporaries) {
-    text += name_of(file->temporary_path()) + "\t" + name_of(file->target()) + "\t" + file_identity(file->target()) +
-            "\n";
+    text += below(folder, file->temporary_path()) + "\t" + below(folder, file->target()) + "\t" +
+            file_identity(file->target()) + "\n";
   }
   text += std::string(kMarkerEnd) + "\n";
-  int why = 0;
   if (!write_file_atomically(marker, text, &why)) return fail(marker, why);
   // The new contents are decided from here on: a crash leaves the marker,
   // and the temporaries it names, to complete_files_together.
@@ -385,8 +457,57 @@ bool replace_files_together(const std::vector<std::pair<std::string, std::string
   for (const std::string& temporary : superseded) ::unlink(temporary.c_str());
   // A rename that fails now leaves the marker for the next completion; no
   // path is named, since the new contents are decided but not all in place.
-  if (complete_files_together(marker, &why, keep_marker) != Completion::kCompleted) return fail(std::string(), why);
+  if (complete_files_together(marker, &why, keep_marker) != Completion::kCompleted) {
+    if (failed_path) *failed_path = std::string();
+    if (error) *error = why != 0 ? why : EIO;
+    return false;
+  }
   return true;
+}
+
+}  // namespace
+
+bool replace_files_together(const std::vector<std::pair<std::string, std::string>>& files,
+                            const std::string& marker, std::string* failed_path, int* error, bool keep_marker,
+                            const std::string& note) {
+  std::vector<std::pair<std::string, std::string_view>> views(files.begin(), files.end());
+  return replace_together(views, marker, failed_path, error, keep_marker, note, false, nullptr);
+}
+
+bool replace_tree_together(const std::vector<std::pair<std::string, std::string_view>>& files,
+                           const std::string& marker, std::string* failed_path, int* error, bool keep_marker,
+                           const std::string& note, const TreeFileWritten& written) {
+  return replace_together(files, marker, failed_path, error, keep_marker, note, true, written);
+}
+
+bool sync_file_system(const std::string& folder, int* error) {
+  int injected = fault_at(AtomicStep::kSync, folder);
+  int fd = injected != 0 ? -1 : ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0 && ::syncfs(fd) == 0) {
+    ::close(fd);
+    return true;
+  }
+  int why = injected != 0 ? injected : errno;
+  if (fd >= 0) ::close(fd);
+  if (error) *error = why != 0 ? why : EIO;
+  return false;
+}
+
+void sync_folder_entries(const std::string& folder) { sync_folder(folder); }
+
+bool write_new_file(const std::string& path, std::string_view bytes, int* error) {
+  int why = fault_at(AtomicStep::kWrite, path);
+  int fd = why != 0 ? -1 : ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0 && why == 0) why = errno;
+  for (std::size_t done = 0; fd >= 0 && why == 0 && done < bytes.size();) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) why = n < 0 ? errno : EIO;
+    else done += static_cast<std::size_t>(n);
+  }
+  if (fd >= 0 && ::close(fd) != 0 && why == 0) why = errno;
+  if (why != 0 && error) *error = why;
+  return why == 0;
 }
 
 Completion complete_files_together(const std::string& marker, int* error, bool keep_marker) {
@@ -431,8 +552,10 @@ bool parse_marker(const std::string& folder, const std::string& text, std::vecto
     std::size_t second = tab == std::string::npos ? tab : line.find('\t', tab + 1);
     if (line == kMarkerEnd) {
       ended = true;
-    } else if (tab == 0 || tab == std::string::npos || line.find('/') != std::string::npos || tab + 1 >= line.size() ||
-               second == tab + 1 || (second != std::string::npos && second + 1 >= line.size())) {
+    } else if (tab == 0 || tab == std::string::npos || tab + 1 >= line.size() || second == tab + 1 ||
+               (second != std::string::npos && second + 1 >= line.size()) ||
+               !marked_pair(line.substr(0, tab),
+                            line.substr(tab + 1, second == std::string::npos ? second : second - tab - 1))) {
       whole = false;
     } else {
       renames->push_back({folder + "/" + line.substr(0, tab),
@@ -449,7 +572,7 @@ std::vector<std::string> marked_targets(const std::string& text) {
   std::vector<Rename> renames;
   std::vector<std::string> names;
   if (!parse_marker(std::string(), text, &renames)) return names;
-  for (const Rename& r : renames) names.push_back(name_of(r.target));
+  for (const Rename& r : renames) names.push_back(r.target.substr(1));  // without the '/' of the empty folder
   return names;
 }
 
@@ -510,14 +633,19 @@ Completion complete_files_as_marked(const std::string& marker, const std::string
       sync_folder(folder);
       return Completion::kAbandoned;
     }
+    std::set<std::string> changed;
     for (const Rename& r : renames) {
       int injected = fault_at(AtomicStep::kRename, r.target);
+      changed.insert(folder_of(r.target));
       if (injected == 0 && ::rename(r.temporary.c_str(), r.target.c_str()) == 0) continue;
       // A temporary no longer there was renamed before the save stopped.
       if (injected == 0 && errno == ENOENT) continue;
       if (error) *error = injected != 0 ? injected : errno;
       return Completion::kFailed;
     }
+    // Once per folder, however many of its files were renamed.
+    for (const std::string& f : changed)
+      if (f != folder) sync_folder(f);
     sync_folder(folder);
     if (keep_marker) return Completion::kCompleted;
   }

@@ -13,7 +13,9 @@
 // replace_files_together extends the promise to several files of one folder
 // (a school's two files): all are replaced or none, even across a crash,
 // through a commit marker that complete_files_together finishes on the
-// next start.
+// next start; replace_tree_together to the files of a whole folder tree (a
+// school restored from its archive, reports and all), with one sync of the
+// file system for all of them rather than one per file.
 #pragma once
 
 #include <cstdint>
@@ -42,8 +44,10 @@ class AtomicFile {
 
   bool write(std::string_view bytes);
   // Flushes, syncs and closes the temporary, which then holds the whole new
-  // contents on disk; false (the temporary removed) on any failure.
-  bool prepare();
+  // contents on disk; false (the temporary removed) on any failure. Without
+  // `sync` the contents are only handed to the system: the caller syncs the
+  // file system once for many files (sync_file_system) before relying on them.
+  bool prepare(bool sync = true);
   // Prepares when not yet done and renames over the target. False (the
   // target untouched, the temporary removed) when any write so far or the
   // rename failed.
@@ -112,8 +116,9 @@ Completion complete_files_together(const std::string& marker, int* error = nullp
 // as kCompleted without renaming anything.
 Completion complete_files_as_marked(const std::string& marker, const std::string& text, int* error = nullptr,
                                     bool keep_marker = false);
-// The names of the files a whole marker's text replaces, in its order;
-// none for a text that is not a whole marker.
+// The files a whole marker's text replaces, in its order, each by its path
+// below the marker's folder (its name for a file beside the marker); none
+// for a text that is not a whole marker.
 std::vector<std::string> marked_targets(const std::string& text);
 // The note a marker's text holds (see replace_files_together); empty for a
 // marker written without one, or by an earlier version.
@@ -124,6 +129,34 @@ std::string marker_note(const std::string& text);
 // markers of earlier versions, without it, go by the time each was written.
 bool marker_written_later(const std::string& marker, const std::string& text, const std::string& other,
                           const std::string& other_text);
+// Replaces files anywhere below the marker's folder together, as
+// replace_files_together does for one folder: each file's folders are made
+// when missing (and the ones made are removed again, empty, when the
+// replacement fails before its marker), each new contents goes to a
+// temporary beside its target without a sync of its own, one sync of the
+// file system puts them all on disk before the marker decides them, and
+// after the renames each folder that changed is synced once. The marker
+// names each file by its path below the marker's folder. `written`, when
+// given, is told after each file its index in `files` and the temporary
+// that now holds it whole (to give it its time, say, which the rename
+// keeps): a school's archive may hold tens of thousands of files.
+using TreeFileWritten = std::function<void(std::size_t index, const std::string& temporary)>;
+bool replace_tree_together(const std::vector<std::pair<std::string, std::string_view>>& files,
+                           const std::string& marker, std::string* failed_path, int* error, bool keep_marker,
+                           const std::string& note, const TreeFileWritten& written);
+// Puts on disk whatever was written on the file system that holds `folder`:
+// one sync for any number of files (the fault seam's kSync step, with
+// `folder`). False with errno in *error.
+bool sync_file_system(const std::string& folder, int* error = nullptr);
+// Makes the renames and new names in `folder` durable (its entries, not
+// its files' contents); a failure loses nothing already visible.
+void sync_folder_entries(const std::string& folder);
+// Creates `path`, which must not exist yet, with `bytes`, unsynced: for a
+// folder still being made under a name of its own, which is synced once
+// (sync_file_system) before it takes its real name. The fault seam's kWrite
+// step. False with errno in *error; a file left half-written goes with the
+// folder.
+bool write_new_file(const std::string& path, std::string_view bytes, int* error = nullptr);
 // Renames `from` to `to` in one step of the file system (never a copy);
 // the fault seam above can fail it as a replacement's rename. False with
 // errno in *error.

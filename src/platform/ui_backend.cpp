@@ -42,9 +42,15 @@ int HeadlessMetrics::LineHeight(const Font& font) const {
 }
 
 bool HeadlessBackend::WaitForEvents(std::int64_t deadline_ms, ModalFrame& frame) {
-  if (idle_handler) return idle_handler(frame);
-  if (!real_time_) return false;
+  if (idle_handler && !frame.awaits_work) return idle_handler(frame);
+  if (!real_time_ && !frame.awaits_work) return false;
   std::unique_lock<std::mutex> lock(wake_mutex_);
+  if (frame.awaits_work && (deadline_ms < 0 || !real_time_)) {
+    // The virtual clock's timers wait for the test; only the worker's post counts.
+    bool woken = woken_.wait_for(lock, std::chrono::milliseconds(kWorkSilenceMs), [this] { return wake_; });
+    wake_ = false;
+    return woken;
+  }
   if (deadline_ms < 0) {
     woken_.wait(lock, [this] { return wake_; });
   } else {

@@ -53,6 +53,10 @@ struct ModalFrame {
   Window* window = nullptr;
   bool ended = false;
   LResult result = 0;
+  // Another thread is at work for this run and will post to end it (a
+  // progress window): an empty queue means "wait for the worker", never
+  // "nothing can end it".
+  bool awaits_work = false;
 };
 
 class Backend {
@@ -104,8 +108,10 @@ class Backend {
 
 // Headless: fixed metrics, beeps counted, no screen. With the virtual clock
 // (tests) an idle modal loop asks the idle handler (the test driver) for the
-// next scripted step. With real time (a process without a display) it waits
-// for the next timer or a post from another thread.
+// next scripted step, unless a worker is at work for it: then, as with real
+// time (a process without a display), it waits for a post from another
+// thread (or the next timer). A worker silent for kWorkSilenceMs is taken
+// as gone, so a test never hangs on one.
 class HeadlessBackend final : public Backend {
  public:
   explicit HeadlessBackend(bool real_time = false) : real_time_(real_time) {}
@@ -122,6 +128,7 @@ class HeadlessBackend final : public Backend {
   void SetWorkArea(const Rect& r) { work_area_ = r; }
   // Returns true when it did something (the loop looks again).
   std::function<bool(ModalFrame&)> idle_handler;
+  static constexpr std::int64_t kWorkSilenceMs = 120000;
 
  private:
   HeadlessMetrics metrics_;

@@ -1,8 +1,9 @@
 // The archive and cloud dialog (see archive_dialog.h): its template, its
 // texts in the three languages and its buttons. The archive work itself is
-// school_archive.h's; the pen's is pen_backup.h's. A restore makes the
-// restored folder current, reads its school and writes the status file, as
-// choosing a school does, before the dialog asks to be run again.
+// school_archive.h's; the pen's is pen_backup.h's. A restore runs behind its
+// progress window (restore_progress.h), then makes the restored folder
+// current, reads its school and writes the status file, as choosing a
+// school does, before the dialog asks to be run again.
 #include "remote/archive_dialog.h"
 
 #include <algorithm>
@@ -14,7 +15,9 @@
 #include "engine/school_folder_lock.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
+#include "platform/ui_thread.h"
 #include "remote/pen_backup.h"
+#include "remote/restore_progress.h"
 #include "remote/school_archive.h"
 #include "remote/service_windows.h"
 #include "schooldata/school_files.h"
@@ -239,19 +242,30 @@ void Carchivio::OnRestore() {
     return;
   }
   if (!g_archive_chooser(1, chosen)) return;
-  std::string bytes, why;
+  std::size_t slash = chosen.find_last_of("\\/");
+  const std::string name = slash == std::string::npos ? chosen : chosen.substr(slash + 1);
+  const std::string path = kt::translate_path(chosen), root = kt::translate_path(g_data_root);
+  // Read, asked about and written behind the progress window, on a thread
+  // of its own: an archive of tens of thousands of files leaves the
+  // interface alive. Only the question comes back to this thread.
   RestorePlan plan;
-  std::string name = chosen.substr(chosen.find_last_of("\\/") == std::string::npos ? 0 : chosen.find_last_of("\\/") + 1);
-  if (!og_load_archive_file(kt::translate_path(chosen), &bytes, &why) ||
-      !og_read_school_archive(bytes.data(), static_cast<std::uint32_t>(bytes.size()), name, &plan, &why)) {
-    ui_message_box_type(why.c_str(), kMbOk | kMbIconStop);
-    return;
-  }
-  bytes.clear();
-  auto confirm = [](const std::string& folder) {
-    return ui_message_box_type(with(kReplace, folder).c_str(), kMbYesNo | kMbIconQuestion) == kIdYes;
-  };
-  ArchiveResult result = og_restore_school_archive(plan, kt::translate_path(g_data_root), confirm);
+  CRestoreProgress progress;
+  ArchiveResult result = progress.Run(name, [&](const RestoreProgress& tick) {
+    std::string bytes, why;
+    if (!og_load_archive_file(path, &bytes, &why) ||
+        !og_read_school_archive(bytes.data(), static_cast<std::uint32_t>(bytes.size()), name, &plan, &why)) {
+      ArchiveResult refused;
+      refused.message = why;
+      return refused;
+    }
+    std::string().swap(bytes);
+    auto confirm = [](const std::string& folder) {
+      return kt::ui::call_on_ui([&folder] {
+        return ui_message_box_type(with(kReplace, folder).c_str(), kMbYesNo | kMbIconQuestion) == kIdYes;
+      });
+    };
+    return og_restore_school_archive(plan, root, confirm, tick);
+  });
   if (result.cancelled) return;
   if (!result.ok) {
     ui_message_box_type(result.message.c_str(), kMbOk | kMbIconStop);

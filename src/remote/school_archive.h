@@ -12,9 +12,12 @@
 // memory (through the zip reader, with its safe names and limits) and only
 // a plan that passed is written by og_restore_school_archive, which asks
 // before it replaces the files of an existing school and never writes
-// outside the folder it restores into. User-interface thread only.
+// outside the folder it restores into. Both touch no window: the archive
+// dialog runs them on a worker thread behind its progress window
+// (restore_progress.h), and its question goes to the interface thread.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -58,14 +61,15 @@ bool og_is_replacement_leftover(const std::string& name);
 // Reads a whole archive file into memory; false with the reason in *why.
 bool og_load_archive_file(const std::string& path, std::string* bytes, std::string* why);
 // Reads and checks the archive in `block`: false, with the reason in *why,
-// for an archive that does not open or read whole, holds a link, a name that
-// reaches out of its folder, two entries of one name, or no "scuola2.txt".
+// for an archive that is empty, does not open or read whole, holds a link,
+// a name that reaches out of its folder, two entries of one name, no
+// "scuola2.txt", or several schools (each folder that holds one, named).
 // The folder's lock file and a computation's step marker at the top of the
 // school folder are left out of the plan: a marker brought back would name
 // temporaries the archive cannot hold, and a lock file put in place of the
 // one held would lock nothing.
-// `archive_name` (1252, without folder) names the school folder when the
-// archive has no top folder of its own.
+// `archive_name` (1252) names the school folder when the archive has no top
+// folder of its own, and the archive in the messages.
 bool og_read_school_archive(const void* block, std::uint32_t length, const std::string& archive_name,
                             RestorePlan* plan, std::string* why);
 // Writes the plan into `data_root`/folder (this machine's path of the data
@@ -76,10 +80,16 @@ bool og_read_school_archive(const void* block, std::uint32_t length, const std::
 // that a killed run left there is completed first, as the next command
 // would (one that cannot be completed is no restore), so that no later
 // completion puts the older run's files over the restored ones.
-// A new folder is written whole under a temporary name and then renamed; in
-// an existing one the school's own files are replaced together, all or none,
-// and then its data files that the archive does not hold (a timetable
-// computed after the archive was made) are moved into a sub-folder
-// (later_work_aside.h), which the message names; other files stay.
+// A new folder is written whole under a staging name (restore_staging.h,
+// whose stale ones in the data root go first) and then renamed; in an
+// existing one every file of the archive, its sub-folders' included, is
+// replaced together, all or none, under the marker the next opening
+// completes, and then its data files that the archive does not hold (a
+// timetable computed after the archive was made) are moved into a
+// sub-folder (later_work_aside.h), which the message names; other files
+// stay. `progress`, when given, is told each file written and how many
+// there are.
+using RestoreProgress = std::function<void(std::size_t done, std::size_t total)>;
 ArchiveResult og_restore_school_archive(const RestorePlan& plan, const std::string& data_root,
-                                        const std::function<bool(const std::string& folder)>& confirm_replace);
+                                        const std::function<bool(const std::string& folder)>& confirm_replace,
+                                        const RestoreProgress& progress = nullptr);

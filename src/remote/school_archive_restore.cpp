@@ -5,6 +5,14 @@
 // damaged or hostile archive is refused with the school as it was. Names
 // come from the reader's safe names, and the plan is written only below the
 // school folder it restores into.
+//
+// The writing is one step of the file system however many files the archive
+// holds (tens of thousands of empty ones, a hostile archive's): a new school
+// is written whole in a staging folder and renamed into place, an existing
+// one has every file (its sub-folders' included) replaced together under one
+// marker. Either way no file is synced on its own: one sync of the file
+// system before the step is decided, one per folder after it.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,7 +34,9 @@
 #include "platform/system_files.h"
 #include "remote/school_archive.h"
 #include "schooldata/later_work_aside.h"
+#include "schooldata/restore_staging.h"
 #include "schooldata/school_files.h"
+#include "schooldata/zip_archive_check.h"
 #include "schooldata/zip_reader.h"
 #include "shell/ml_text.h"
 
@@ -35,6 +45,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::uint64_t kUnixEpochIn1601 = 11644473600ull;
+// The end of an archive its directory's record may lie in: the record and the longest comment.
+constexpr std::uint32_t kZipTailSpan = 22 + 0xFFFF;
 
 const MlText kDamaged = {"Archivio non ripristinato: %s.",
                          "Archiv nicht wiederhergestellt: %s.",
@@ -51,6 +63,23 @@ const MlText kStrayFile = {"Archivio non ripristinato: contiene il file [%s], ch
 const MlText kTwice = {"Archivio non ripristinato: il file [%s] compare due volte.",
                        "Archiv nicht wiederhergestellt: die Datei [%s] kommt zweimal vor.",
                        "Archive not restored: the file [%s] appears twice."};
+const MlText kEmpty = {"Archivio non ripristinato: l'archivio [%s] \xE8 vuoto, non contiene alcun file.",
+                       "Archiv nicht wiederhergestellt: das Archiv [%s] ist leer, es enth\xE4lt keine Datei.",
+                       "Archive not restored: the archive [%s] is empty, it holds no file."};
+const MlText kNotWhole = {
+    "Archivio non ripristinato: il file [%s] non \xE8 un archivio zip completo (\xE8 danneggiato o troncato, o non "
+    "\xE8 un archivio zip).",
+    "Archiv nicht wiederhergestellt: die Datei [%s] ist kein vollst\xE4ndiges Zip-Archiv (sie ist besch\xE4" "digt "
+    "oder abgeschnitten, oder kein Zip-Archiv).",
+    "Archive not restored: the file [%s] is not a whole zip archive (it is damaged or cut short, or not a zip "
+    "archive)."};
+const MlText kSeveralSchools = {
+    "Archivio non ripristinato: l'archivio [%s] contiene pi\xF9 scuole, ognuna nella sua cartella (%s). Si "
+    "ripristina una scuola alla volta, da un archivio che contiene solo quella.",
+    "Archiv nicht wiederhergestellt: das Archiv [%s] enth\xE4lt mehrere Schulen, jede in ihrem Ordner (%s). Es "
+    "wird eine Schule nach der anderen wiederhergestellt, aus einem Archiv, das nur sie enth\xE4lt.",
+    "Archive not restored: the archive [%s] holds several schools, each in its own folder (%s). One school is "
+    "restored at a time, from an archive that holds only that one."};
 const MlText kNoSchool = {"Archivio non ripristinato: non contiene una scuola (manca scuola2.txt).",
                           "Archiv nicht wiederhergestellt: es enth\xE4lt keine Schule (scuola2.txt fehlt).",
                           "Archive not restored: it holds no school (scuola2.txt is missing)."};
@@ -65,13 +94,6 @@ const MlText kNotAFolder = {"Archivio non ripristinato: [%s] esiste gi\xE0 e non
                             "Archive not restored: [%s] already exists and is not a folder."};
 const MlText kCannotWrite = {"Archivio non ripristinato (%s):\r\n%s", "Archiv nicht wiederhergestellt (%s):\r\n%s",
                              "Archive not restored (%s):\r\n%s"};
-const MlText kHalfWritten = {
-    "Ripristino interrotto (%s) mentre scriveva [%s]: i file della scuola non sono stati sostituiti, alcuni "
-    "file delle sottocartelle s\xEC.",
-    "Wiederherstellung abgebrochen (%s) beim Schreiben von [%s]: die Dateien der Schule wurden nicht ersetzt, "
-    "einige Dateien der Unterordner schon.",
-    "Restore stopped (%s) while writing [%s]: the school's files were not replaced, some files of the "
-    "sub-folders were."};
 const MlText kComputing = {
     "Archivio non ripristinato: un calcolo \xE8 in corso nella cartella [%s] (processo %s). Attendere che finisca "
     "e ripetere il ripristino.",
@@ -186,13 +208,118 @@ void set_time(const fs::path& path, std::int64_t when) {
   ::utimensat(AT_FDCWD, path.c_str(), times, 0);
 }
 
-// Writes one file below `folder`, its folders first; errno on failure.
-int write_one(const fs::path& folder, const RestorePlan::File& f) {
-  fs::path path = folder / kt::cp1252_to_utf8(f.name);
-  int error = 0;
-  if (!kt::make_folders(path.parent_path().string(), &error)) return error ? error : EIO;
-  if (!kt::write_file_atomically(path.string(), f.bytes, &error)) return error ? error : EIO;
-  set_time(path, f.written);
+// The folders of the archive (below its own top folder) that each hold a
+// school, "[a], [b]", when there are two or more: a folder counts as a copy
+// of a school when it holds scuola2.txt. Empty otherwise.
+std::string school_folders(const RestorePlan& plan) {
+  std::vector<std::string> folders;
+  for (const RestorePlan::File& f : plan.files) {
+    std::size_t slash = f.name.find('/');
+    if (slash == std::string::npos || f.name.find('/', slash + 1) != std::string::npos ||
+        kt::cp1252_upper_copy(f.name.substr(slash + 1)) != "SCUOLA2.TXT")
+      continue;
+    folders.push_back("[" + f.name.substr(0, slash) + "]");
+  }
+  if (folders.size() < 2) return std::string();
+  std::string list;
+  for (const std::string& f : folders) list += (list.empty() ? "" : ", ") + f;
+  return list;
+}
+
+// A new school: written whole under a name the folder lists skip, synced
+// once, then renamed into place. errno on failure (the file or folder in
+// *failed), with nothing left in the data root.
+int write_new_folder(const RestorePlan& plan, const fs::path& data_root, const fs::path& target,
+                     const RestoreProgress& progress, std::string* failed) {
+  fs::path staging = data_root / kt::cp1252_to_utf8(og_restore_staging_name(plan.folder));
+  kt::remove_folder_tree(staging.string());
+  int failure = 0;
+  std::string made;  // the last folder known to be there
+  for (std::size_t i = 0; i < plan.files.size() && !failure; ++i) {
+    const RestorePlan::File& f = plan.files[i];
+    fs::path path = staging / kt::cp1252_to_utf8(f.name);
+    std::string parent = path.parent_path().string();
+    if (parent != made && !kt::make_folders(parent, &failure)) {
+      if (!failure) failure = EIO;
+    } else if (!kt::write_new_file(path.string(), f.bytes, &failure)) {
+      if (!failure) failure = EIO;
+    } else {
+      made = parent;
+      set_time(path, f.written);
+      if (progress) progress(i + 1, plan.files.size());
+    }
+    if (failure) *failed = f.name;
+  }
+  if (!failure && !kt::sync_file_system(staging.string(), &failure)) *failed = plan.folder;
+  if (!failure && ::rename(staging.c_str(), target.c_str()) != 0) {
+    failure = errno;
+    *failed = plan.folder;
+  }
+  if (failure) {
+    kt::remove_folder_tree(staging.string());
+    return failure;
+  }
+  kt::sync_folder_entries(data_root.string());
+  return 0;
+}
+
+// Temporaries of the layer's replacements whose process is gone, in every
+// folder of the school (links not followed): a restore killed before its
+// marker left them beside the files of any sub-folder. What a marker names
+// stays (remove_stale_temporaries).
+void clear_stale_temporaries(const std::string& folder, const std::string& school) {
+  kt::remove_stale_temporaries(folder, false, school);
+  std::vector<std::string> subfolders;
+  if (DIR* dir = ::opendir(folder.c_str())) {
+    while (const dirent* entry = ::readdir(dir)) {
+      std::string name = entry->d_name;
+      struct stat info {};
+      if (name != "." && name != ".." && ::lstat((folder + "/" + name).c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        subfolders.push_back(folder + "/" + name);
+    }
+    ::closedir(dir);
+  }
+  for (const std::string& sub : subfolders) clear_stale_temporaries(sub, school);
+}
+
+// An existing school: every file of the archive, its sub-folders' too,
+// replaced together, so a restore stopped anywhere leaves the school's
+// files all as they were or, once its marker is written, all the
+// archive's for the next opening to complete (see school_archive.h).
+// errno on failure (what failed in *failed); the later work set aside.
+int replace_in_folder(const RestorePlan& plan, const fs::path& target, const RestoreProgress& progress,
+                      std::string* failed, LaterWorkAside* aside) {
+  clear_stale_temporaries(target.string(), target.string());
+  std::vector<std::pair<std::string, std::string_view>> files;
+  files.reserve(plan.files.size());
+  for (const RestorePlan::File& f : plan.files) files.emplace_back((target / kt::cp1252_to_utf8(f.name)).string(), f.bytes);
+  // The temporary takes the archived time, which its rename keeps.
+  auto written = [&](std::size_t i, const std::string& temporary) {
+    set_time(temporary, plan.files[i].written);
+    if (progress) progress(i + 1, plan.files.size());
+  };
+  // The marker tells the opening that completes a restore stopped on the
+  // way that it was an archive's, and stays until the later work is set
+  // aside: the opening sets it aside then, as this restore does.
+  std::string marker = (target / og_school_commit_marker_name()).string();
+  std::string path;
+  int failure = 0;
+  if (!kt::replace_tree_together(files, marker, &path, &failure, true, kArchiveRestoreNote, written)) {
+    *failed = path.empty() ? plan.folder : kt::utf8_to_cp1252(fs::path(path).lexically_relative(target).generic_string());
+    return failure ? failure : EIO;
+  }
+  // Only now that the archive's files are in place (a failed restore
+  // keeps the later work where it was): the school's data files the
+  // archive lacks would be read with its older description.
+  std::set<std::string> top;
+  for (const RestorePlan::File& f : plan.files)
+    if (f.name.find('/') == std::string::npos) top.insert(kt::cp1252_to_utf8(f.name));
+  *aside = og_set_aside_later_work(target.string(), top);
+  // Done even when a file could not be set aside (it is named). A marker
+  // that cannot be removed only has the next opening complete it again: its
+  // files are all in place, so nothing is renamed, and what is still to set
+  // aside is set aside then.
+  ::unlink(marker.c_str());
   return 0;
 }
 
@@ -232,14 +359,28 @@ bool og_read_school_archive(const void* block, std::uint32_t length, const std::
                             RestorePlan* plan, std::string* why) {
   *plan = RestorePlan{};
   int language = ui_language();
+  const std::string shown = archive_name.substr(archive_name.find_last_of("/\\") + 1);
+  if (length == 0) {
+    *why = format(kEmpty, shown);
+    return false;
+  }
   UiZipHandle* zip = ui_zip_open_memory(block, length, nullptr);
   if (!zip) {
-    *why = format(kDamaged, ui_zip_error_text(ui_zip_last_error(), language));
+    // The reader opens no archive of no file; else it found no directory at
+    // the end: a file cut short, damaged there, or no zip at all.
+    std::uint32_t span = length < kZipTailSpan ? length : kZipTailSpan;
+    bool empty = kt_zip::archive_tail_is_empty(static_cast<const unsigned char*>(block) + (length - span), span, length);
+    *why = format(empty ? kEmpty : kNotWhole, shown);
     return false;
   }
   ui_zip_set_limits(zip, kArchiveEntryLimit, kArchiveTotalLimit);
   UiZipEntry count;
   std::uint32_t rc = ui_zip_get_item(zip, -1, &count);
+  if (rc == kZipOk && count.index == 0) {
+    ui_zip_close(zip);
+    *why = format(kEmpty, shown);
+    return false;
+  }
   std::set<std::string> seen;
   for (int i = 0; rc == kZipOk && i < count.index; ++i) {
     UiZipEntry entry;
@@ -283,15 +424,17 @@ bool og_read_school_archive(const void* block, std::uint32_t length, const std::
   bool school = false;
   for (const RestorePlan::File& f : plan->files) school = school || kt::cp1252_upper_copy(f.name) == "SCUOLA2.TXT";
   if (!school || plan->folder.empty()) {
+    std::string schools = school_folders(*plan);
+    *why = schools.empty() ? kNoSchool.Get() : format(kSeveralSchools, shown, schools);
     *plan = RestorePlan{};
-    *why = kNoSchool.Get();
     return false;
   }
   return true;
 }
 
 ArchiveResult og_restore_school_archive(const RestorePlan& plan, const std::string& data_root,
-                                        const std::function<bool(const std::string& folder)>& confirm_replace) {
+                                        const std::function<bool(const std::string& folder)>& confirm_replace,
+                                        const RestoreProgress& progress) {
   ArchiveResult result;
   fs::path target = fs::path(data_root) / kt::cp1252_to_utf8(plan.folder);
   for (const RestorePlan::File& f : plan.files) {
@@ -300,6 +443,8 @@ ArchiveResult og_restore_school_archive(const RestorePlan& plan, const std::stri
       return result;
     }
   }
+  // What a restore killed on the way left in the data root goes first.
+  og_clear_stale_restore_staging(data_root);
   std::error_code error;
   bool exists = fs::exists(target, error) || fs::is_symlink(target, error);
   if (exists && !fs::is_directory(target, error)) {
@@ -331,61 +476,9 @@ ArchiveResult og_restore_school_archive(const RestorePlan& plan, const std::stri
     return result;
   }
   std::string failed;
-  int failure = 0;
   LaterWorkAside aside;
-  if (!exists) {
-    // Written whole under a name the folder lists skip, then renamed.
-    fs::path staging =
-        fs::path(data_root) / kt::cp1252_to_utf8("." + plan.folder + ".ripristino-" + std::to_string(::getpid()));
-    kt::remove_folder_tree(staging.string());
-    for (const RestorePlan::File& f : plan.files)
-      if ((failure = write_one(staging, f)) != 0) {
-        failed = f.name;
-        break;
-      }
-    if (!failure) {
-      fs::rename(staging, target, error);
-      failure = error.value();
-      if (failure) failed = plan.folder;
-    }
-    if (failure) kt::remove_folder_tree(staging.string());
-  } else {
-    // The sub-folders' files one by one, then the school's own files
-    // together: a failure on the way leaves the school's files as they were.
-    std::vector<std::pair<std::string, std::string>> together;
-    for (const RestorePlan::File& f : plan.files) {
-      if (f.name.find('/') == std::string::npos) {
-        together.emplace_back((target / kt::cp1252_to_utf8(f.name)).string(), f.bytes);
-      } else if ((failure = write_one(target, f)) != 0) {
-        result.message = format(kHalfWritten, og_write_failure_reason(failure), f.name);
-        return result;
-      }
-    }
-    std::string path;
-    // The marker tells the opening that completes a restore stopped on the
-    // way that it was an archive's, and stays until the later work is set
-    // aside: the opening sets it aside then, as this restore does.
-    std::string marker = (target / og_school_commit_marker_name()).string();
-    if (!kt::replace_files_together(together, marker, &path, &failure, true, kArchiveRestoreNote)) {
-      failed = path.empty() ? plan.folder : kt::utf8_to_cp1252(fs::path(path).filename().string());
-      if (!failure) failure = EIO;
-    } else {
-      for (const RestorePlan::File& f : plan.files)
-        if (f.name.find('/') == std::string::npos) set_time(target / kt::cp1252_to_utf8(f.name), f.written);
-      // Only now that the archive's files are in place (a failed restore
-      // keeps the later work where it was): the school's data files the
-      // archive lacks would be read with its older description.
-      std::set<std::string> written;
-      for (const RestorePlan::File& f : plan.files)
-        if (f.name.find('/') == std::string::npos) written.insert(kt::cp1252_to_utf8(f.name));
-      aside = og_set_aside_later_work(target.string(), written);
-      // Done even when a file could not be set aside (it is named below). A
-      // marker that cannot be removed only has the next opening complete it
-      // again: its files are all in place, so nothing is renamed, and what
-      // is still to set aside is set aside then.
-      ::unlink(marker.c_str());
-    }
-  }
+  int failure = exists ? replace_in_folder(plan, target, progress, &failed, &aside)
+                       : write_new_folder(plan, fs::path(data_root), target, progress, &failed);
   if (failure) {
     result.message = format(kCannotWrite, og_write_failure_reason(failure), failed);
     return result;

@@ -224,7 +224,8 @@ ArchiveResult og_archive_school_folder(const std::string& school, const std::str
   std::string bytes, why;
   RestorePlan plan;
   if (!og_load_archive_file(temporary.string(), &bytes, &why) ||
-      !og_read_school_archive(bytes.data(), static_cast<std::uint32_t>(bytes.size()), "", &plan, &why) ||
+      !og_read_school_archive(bytes.data(), static_cast<std::uint32_t>(bytes.size()),
+                              shown(target.filename().string()), &plan, &why) ||
       plan.files.size() != files.size()) {
     std::error_code ignored;
     fs::remove(temporary, ignored);

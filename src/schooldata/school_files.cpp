@@ -13,14 +13,17 @@
 #include <vector>
 
 #include "engine/shell_services.h"
+#include "platform/paths.h"
 #include "platform/system_atomic_write.h"
 #include "schooldata/description_reader.h"
 #include "schooldata/description_writer.h"
 #include "schooldata/later_work_aside.h"
+#include "schooldata/restore_staging.h"
 #include "schooldata/model_lookups.h"
 #include "schooldata/school_file_lines.h"
 #include "schooldata/structure_file.h"
 #include "schooldata/ui_school_model.h"
+#include "shell/app_startup.h"
 #include "shell/message_box.h"
 #include "shell/ml_text.h"
 
@@ -245,6 +248,10 @@ kt::Completion complete_marked(const Marker& marker, std::string* reason, const 
 }  // namespace
 
 bool og_settle_school_folder(std::string* why) {
+  // A restore of an archive into a new folder killed while it wrote left
+  // its staging folder in the data root, out of every list: it goes at the
+  // next opening of any school, whatever this one's state.
+  og_clear_stale_restore_staging(kt::translate_path(g_data_root));
   std::string marker = og_local_school_path(kCommitMarker);
   std::size_t slash = marker.rfind('/');
   std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : marker.substr(0, slash);

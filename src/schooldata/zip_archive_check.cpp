@@ -21,18 +21,32 @@ std::uint32_t le32(const unsigned char* p) {
 
 }  // namespace
 
-bool archive_tail_is_whole(const unsigned char* tail, std::size_t tail_length, std::uint64_t total_size) {
-  if (tail_length > total_size || tail_length < kRecordSize) return false;
+namespace {
+
+// The end record of a whole archive in its tail; null when there is none.
+const unsigned char* whole_end_record(const unsigned char* tail, std::size_t tail_length, std::uint64_t total_size) {
+  if (tail_length > total_size || tail_length < kRecordSize) return nullptr;
   std::uint64_t tail_start = total_size - tail_length;
   for (std::size_t at = tail_length - kRecordSize + 1; at-- > 0;) {
     const unsigned char* r = tail + at;
     if (r[0] != 'P' || r[1] != 'K' || r[2] != 5 || r[3] != 6) continue;
     if (at + kRecordSize + le16(r + 20) != tail_length) continue;
     std::uint32_t cd_size = le32(r + 12), cd_offset = le32(r + 16);
-    if (cd_size == 0xFFFFFFFF || cd_offset == 0xFFFFFFFF) return true;
-    return static_cast<std::uint64_t>(cd_offset) + cd_size <= tail_start + at;
+    if (cd_size == 0xFFFFFFFF || cd_offset == 0xFFFFFFFF) return r;
+    return static_cast<std::uint64_t>(cd_offset) + cd_size <= tail_start + at ? r : nullptr;
   }
-  return false;
+  return nullptr;
+}
+
+}  // namespace
+
+bool archive_tail_is_whole(const unsigned char* tail, std::size_t tail_length, std::uint64_t total_size) {
+  return whole_end_record(tail, tail_length, total_size) != nullptr;
+}
+
+bool archive_tail_is_empty(const unsigned char* tail, std::size_t tail_length, std::uint64_t total_size) {
+  const unsigned char* r = whole_end_record(tail, tail_length, total_size);
+  return r != nullptr && le16(r + 10) == 0 && le32(r + 12) == 0;
 }
 
 bool archive_file_is_whole(const std::string& path) {

@@ -14,6 +14,9 @@ namespace kt_zip {
 // `tail` is the last `tail_length` bytes of an archive of `total_size` bytes
 // (at most the last 65557, more are ignored).
 bool archive_tail_is_whole(const unsigned char* tail, std::size_t tail_length, std::uint64_t total_size);
+// Whole, and a directory of no entry: an archive of no file, which minizip
+// will not open at all.
+bool archive_tail_is_empty(const unsigned char* tail, std::size_t tail_length, std::uint64_t total_size);
 // The same for a file of this machine; false when it cannot be read.
 bool archive_file_is_whole(const std::string& path);
 

@@ -82,6 +82,25 @@ class ArchiveDialogTexts : public RemoteProgram {
     EXPECT_EQ(ui.PendingSteps(), 0u) << chosen;
     return said;
   }
+  // Archives that are refused: each chosen in its language, with what the
+  // box says word for word; nothing of the data folder changes.
+  struct Refusal {
+    int language;
+    const char* chosen;
+    std::string said;
+  };
+  void ExpectRefused(const std::vector<Refusal>& cases) {
+    Run([&] {
+      const auto before = folder_files(data_root());
+      for (const Refusal& c : cases) {
+        ASSERT_TRUE(ui.Click(g_home_page, c.language));
+        EXPECT_EQ(Restore(c.chosen, false, false), c.said) << c.chosen;
+      }
+      EXPECT_EQ(folder_files(data_root()), before);
+      ASSERT_TRUE(ui.Click(g_home_page, CPlenixDlg::kItalian));
+    });
+  }
+
   static fs::path OnlyZip(const fs::path& folder) {
     std::vector<fs::path> zips;
     for (const auto& e : fs::directory_iterator(folder))
@@ -313,6 +332,45 @@ TEST_F(ArchiveDialogTexts, TheRestoredFolderIsNamedAfterTheArchive) {
   });
 }
 
+// An archive that is empty (no byte, or a zip of no file), cut short or no
+// zip at all, or that holds two schools, is refused with what it is and
+// the archive's name, in each language, and nothing is written.
+TEST_F(ArchiveDialogTexts, AnEmptyCutOrDoubleArchiveSaysWhatItIsAndNamesIt) {
+  const std::string school2 = read(school() / "scuola2.txt");
+  write(root_ / "vuoto.zip", "");
+  write_zip((root_ / "nessun file.zip").string(), {});
+  write_zip((root_ / "intero.zip").string(), {{"piccola/scuola2.txt", school2}});
+  const std::string whole = read(root_ / "intero.zip");
+  write(root_ / "tagliato.zip", whole.substr(0, whole.size() - 10));
+  write_zip((root_ / "due.zip").string(), {{"prima/scuola2.txt", school2}, {"seconda/scuola2.txt", school2}});
+  ExpectRefused({
+      {CPlenixDlg::kItalian, "\\vuoto.zip",
+       "Archivio non ripristinato: l'archivio [vuoto.zip] \xE8 vuoto, non contiene alcun file."},
+      {CPlenixDlg::kGerman, "\\nessun file.zip",
+       "Archiv nicht wiederhergestellt: das Archiv [nessun file.zip] ist leer, es enth\xE4lt keine Datei."},
+      {CPlenixDlg::kEnglish, "\\vuoto.zip", "Archive not restored: the archive [vuoto.zip] is empty, it holds no file."},
+      {CPlenixDlg::kItalian, "\\tagliato.zip",
+       "Archivio non ripristinato: il file [tagliato.zip] non \xE8 un archivio zip completo (\xE8 danneggiato o "
+       "troncato, o non \xE8 un archivio zip)."},
+      {CPlenixDlg::kGerman, "\\tagliato.zip",
+       "Archiv nicht wiederhergestellt: die Datei [tagliato.zip] ist kein vollst\xE4ndiges Zip-Archiv (sie ist "
+       "besch\xE4" "digt oder abgeschnitten, oder kein Zip-Archiv)."},
+      {CPlenixDlg::kEnglish, "\\tagliato.zip",
+       "Archive not restored: the file [tagliato.zip] is not a whole zip archive (it is damaged or cut short, or not "
+       "a zip archive)."},
+      {CPlenixDlg::kItalian, "\\due.zip",
+       "Archivio non ripristinato: l'archivio [due.zip] contiene pi\xF9 scuole, ognuna nella sua cartella ([prima], "
+       "[seconda]). Si ripristina una scuola alla volta, da un archivio che contiene solo quella."},
+      {CPlenixDlg::kGerman, "\\due.zip",
+       "Archiv nicht wiederhergestellt: das Archiv [due.zip] enth\xE4lt mehrere Schulen, jede in ihrem Ordner "
+       "([prima], [seconda]). Es wird eine Schule nach der anderen wiederhergestellt, aus einem Archiv, das nur "
+       "sie enth\xE4lt."},
+      {CPlenixDlg::kEnglish, "\\due.zip",
+       "Archive not restored: the archive [due.zip] holds several schools, each in its own folder ([prima], "
+       "[seconda]). One school is restored at a time, from an archive that holds only that one."},
+  });
+}
+
 // A file whose name is longer than the drive allows is found before a
 // single file is written, and the restore says so.
 TEST_F(ArchiveDialogTexts, ANameTooLongForTheDriveIsRefusedBeforeWriting) {
@@ -337,11 +395,7 @@ TEST_F(ArchiveDialogTexts, AnArchiveMissingOrTooLargeIsRefusedWithTheReason) {
   fs::path big = root_ / "enorme.zip";
   write(big, "");
   fs::resize_file(big, kArchiveFileLimit + 1);  // sparse: no disk is filled
-  const struct {
-    int language;
-    const char* chosen;
-    std::string said;
-  } cases[] = {
+  ExpectRefused({
       {CPlenixDlg::kItalian, "\\nessuno.zip",
        "Impossibile leggere l'archivio (cartella mancante):\r\n" + (root_ / "nessuno.zip").string()},
       {CPlenixDlg::kEnglish, "\\nessuno.zip",
@@ -349,15 +403,6 @@ TEST_F(ArchiveDialogTexts, AnArchiveMissingOrTooLargeIsRefusedWithTheReason) {
       {CPlenixDlg::kItalian, "\\enorme.zip",
        "Archivio non ripristinato: il file \xE8 troppo grande per l'archivio di una scuola."},
       {CPlenixDlg::kEnglish, "\\enorme.zip", "Archive not restored: the file is too large for the archive of a school."},
-  };
-  Run([&] {
-    const auto before = folder_files(data_root());
-    for (const auto& c : cases) {
-      ASSERT_TRUE(ui.Click(g_home_page, c.language));
-      EXPECT_EQ(Restore(c.chosen, false, false), c.said) << c.chosen;
-    }
-    EXPECT_EQ(folder_files(data_root()), before);
-    ASSERT_TRUE(ui.Click(g_home_page, CPlenixDlg::kItalian));
   });
 }
 

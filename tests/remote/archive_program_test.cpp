@@ -270,8 +270,8 @@ TEST_F(ArchiveProgram, DamagedOrHostileArchivesAreRefusedAndChangeNothing) {
       {"twice", {{"piccola/scuola2.txt", school2}, {"piccola/SCUOLA2.TXT", "REM:altra"}}, "", "due volte"},
       {"no school", {{"piccola/appunti.txt", "x"}}, "", "manca scuola2.txt"},
       {"folder is a file", {{"altra/scuola2.txt", school2}}, "", "[altra] esiste gi\xE0 e non \xE8 una cartella"},
-      {"not a zip", {}, "questo non e' un archivio", "Impossibile aprire l'archivio"},
-      {"cut short", {}, "", "Impossibile aprire l'archivio"},
+      {"not a zip", {}, "questo non e' un archivio", "[ostile.zip] non \xE8 un archivio zip completo"},
+      {"cut short", {}, "", "[ostile.zip] non \xE8 un archivio zip completo"},
   };
   // A whole archive cut in half, and one whose data do not match their CRC.
   write_zip((root_ / "whole.zip").string(), {{"piccola/scuola2.txt", school2}});

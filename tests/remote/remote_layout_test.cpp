@@ -1,6 +1,7 @@
-// No control of the archive dialog, the publishing dialog or the windows of
-// the remote services slips by one unit from the one it lines up with (the
-// check of template_alignment.h; the guides have their own), and the
+// No control of the archive dialog, the restore's progress window, the
+// publishing dialog or the windows of the remote services slips by one unit
+// from the one it lines up with (the check of template_alignment.h; the
+// guides have their own), and the
 // service windows' close buttons are one size, at one distance from the
 // window's right edge.
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 #include "remote/archive_dialog.h"
 #include "remote/publish_dialog.h"
+#include "remote/restore_progress.h"
 #include "remote/service_windows.h"
 #include "template_alignment.h"
 
@@ -18,9 +20,10 @@ TEST(RemoteLayout, NoControlSlipsByOneUnit) {
   ui_register_archive_template();
   ui_register_publish_template();
   ui_register_remote_templates();
+  ui_register_restore_progress_template();
   EXPECT_EQ(template_alignment::problems_of({Carchivio::kTemplate, Cpubblica::kTemplate, Ckrv_cli::kTemplate,
                                              Ckrv_phone::kTemplate, Ctulmmonitor::kTemplate, Ctulmopen::kTemplate,
-                                             Cvideoplay::kTemplate}),
+                                             Cvideoplay::kTemplate, CRestoreProgress::kTemplate}),
             "");
 }
 
