@@ -426,9 +426,9 @@ bool CAlfaDlg::OpenByRow(int id) {
   bool built = g_pages.IsBuilt(row->slot);
   // A board shows the saved week: before the first computation there is
   // none, and an empty board would save nothing. Said instead of asking
-  // whether to use a timetable that is not there.
-  if (built && (id == kPageQuadro || id == kPageQcorsi || id == kPageQuadroStandby) &&
-      !or_saved_timetable_present()) {
+  // whether to use a timetable that is not there. (The stand-by board's
+  // week is prepared by the engine, whose refusal below says why.)
+  if (built && (id == kPageQuadro || id == kPageQcorsi) && !or_saved_timetable_present()) {
     ui_message_box(ui_no_timetable_text().Get());
     return true;
   }

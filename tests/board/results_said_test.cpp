@@ -134,7 +134,7 @@ TEST_F(ResultsSaid, TheComputationPageSaysWhatEachCountCovers) {
 
 TEST_F(ResultsSaid, BeforeTheFirstComputationTheBoardsSayThereIsNoTimetable) {
   Run("piccola", false, [&] {
-    for (int button : {M::kViewId, M::kCoursesId, M::kStandbyId}) {
+    for (int button : {M::kViewId, M::kCoursesId}) {
       alfadlg_go_to_page(kPageProcessingMenu);
       std::size_t shown = ui.boxes().size();
       ui.AnswerNextModal(kIdOk);
