@@ -54,13 +54,30 @@ class ResultsSaid : public TempRoot {
   fs::path school_;
 };
 
+// What a problem is about, worked out by hand from the constraints' rules:
+// a teacher's gaps and working days are his own (1); a class constraint is
+// the class's own (2), unless it is about a teaching line's consecutive
+// hours (80, 81), the class calendars (84, 85) or the whole school (79, 86).
+int about(const ViolationRecord& v) {
+  for (std::uint32_t id : {2u, 3u, 5u, 11u, 47u, 48u})
+    if (v.constraint_id == id) return 1;
+  for (std::uint32_t id : {79u, 80u, 81u, 84u, 85u, 86u})
+    if (v.constraint_id == id) return 0;
+  return v.constraint_id >= 75 ? 2 : 0;
+}
+
 TEST_F(ResultsSaid, TheMonitorSaysWhichResultItListsAndNamesOnlyWhatAProblemIsAbout) {
   Run("istituto", false, [&] {
     alfadlg_go_to_page(kPageMake);
     ui.Click(g_make_page, C::kProblemsId);
     EXPECT_EQ(ui.Text(g_problems_monitor, P::kCountId), "Problemi: nessun risultato memorizzato finora.");
     board_test::start_computation(ui, 0);
-    ASSERT_TRUE(follow_engine(ui, [&] { return Rows().GetItemCount() > 0; }, P::kTimerMs));
+    auto own = [&] {
+      int n = 0;
+      for (int r = 0; r < Rows().GetItemCount(); ++r) n += about(g_copied_problems[Rows().GetItemData(r)]) != 0;
+      return n;
+    };
+    ASSERT_TRUE(follow_engine(ui, [&] { return own() > 0; }, P::kTimerMs)) << "the istituto's search meets such problems";
     std::string said = ui.Text(g_problems_monitor, P::kCountId);
     int shown = 0, cycle = 0, errors = 0;
     ASSERT_EQ(std::sscanf(said.c_str(), "Problemi: %d, dal miglior risultato memorizzato nella fase (ciclo %d, errori: %d)",
@@ -70,20 +87,13 @@ TEST_F(ResultsSaid, TheMonitorSaysWhichResultItListsAndNamesOnlyWhatAProblemIsAb
       std::lock_guard<std::timed_mutex> hold(g_problems_mutex);
       EXPECT_EQ(errors, or_result_history().slots[0].error_count);
     }
-    // A teacher's gaps and working days are his own, a class's subjects per
-    // day its own: such a problem names no class, or no teacher.
-    int own = 0;
+    // Such a problem names no class, or no teacher.
     for (int r = 0; r < Rows().GetItemCount(); ++r) {
       const ViolationRecord& v = g_copied_problems[Rows().GetItemData(r)];
-      bool teachers_own = v.constraint_id == 2 || v.constraint_id == 3 || v.constraint_id == 5 ||
-                          v.constraint_id == 11 || v.constraint_id == 47 || v.constraint_id == 48;
-      bool class_own = v.constraint_id == 75;
-      if (!teachers_own && !class_own) continue;
-      ++own;
-      EXPECT_EQ(Rows().GetItemText(r, 2), teachers_own ? g_eng_teachers[v.teacher].name : "") << v.constraint_id;
-      EXPECT_EQ(Rows().GetItemText(r, 3), class_own ? g_eng_classes[v.class_index].code : "") << v.constraint_id;
+      if (about(v) == 0) continue;
+      EXPECT_EQ(Rows().GetItemText(r, 2), about(v) == 1 ? g_eng_teachers[v.teacher].name : "") << v.constraint_id;
+      EXPECT_EQ(Rows().GetItemText(r, 3), about(v) == 2 ? g_eng_classes[v.class_index].code : "") << v.constraint_id;
     }
-    EXPECT_GT(own, 0) << "the istituto's search meets such problems";
     ui.Click(g_make_page, C::kStopId);
     board_test::wait_computation_end(ui);
   });
