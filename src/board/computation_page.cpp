@@ -45,6 +45,9 @@ void busy(Cmake& window, const char* text) {
 }
 
 void run_ended(Cmake& window, std::int32_t result, int errors_left) {
+  // The monitor says at once what the run's end makes of its list, rather
+  // than at its next look.
+  if (&window == &g_make_page && g_problems_monitor.IsWindow()) g_problems_monitor.Refresh();
   // Only the page's runs end with the notice (a computation, or the report
   // run of a take back, which lists the errors of the timetable taken
   // back): a trial or the menu's report run shows its own result and

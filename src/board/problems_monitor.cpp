@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <mutex>
 
 #include "engine/model.h"
@@ -26,7 +27,18 @@ namespace {
 
 const MlText kTitle = {"Problemi dell'orario in calcolo", "Probleme des berechneten Stundenplanes",
                        "Problems of the timetable being computed"};
-const MlText kCount = {"Problemi: %d", "Probleme: %d", "Problems: %d"};
+// The count says which result the list comes from: the search stores only
+// results that still break something, so once a run has reached none the
+// best stored result is an old one, and once a command has begun the stored
+// results of the one before are gone.
+const MlText kCountFromBest = {"Problemi: %d, dal miglior risultato memorizzato nella fase (ciclo %d, errori: %d)",
+                               "Probleme: %d, aus dem besten gespeicherten Ergebnis der Phase (Zyklus %d, Fehler: %d)",
+                               "Problems: %d, from the best result stored in the stage (cycle %d, errors: %d)"};
+const MlText kCountLastClean = {"Problemi: 0. L'ultimo risultato del calcolo non ha problemi.",
+                                "Probleme: 0. Das letzte Ergebnis der Berechnung hat keine Probleme.",
+                                "Problems: 0. The last result of the computation has no problems."};
+const MlText kCountNoneStored = {"Problemi: nessun risultato memorizzato finora.",
+                                 "Probleme: noch kein Ergebnis gespeichert.", "Problems: no result stored yet."};
 const MlText kGrantCaption = {"Concedi la deroga", "Ausnahme gewähren"_cp, "Grant the exemption"};
 const MlText kHistoryCaption = {"Memorizza il risultato", "Ergebnis speichern", "Store the result"};
 const MlText kRestartCaption = {"Riparti da capo", "Von vorne beginnen", "Restart from scratch"};
@@ -47,9 +59,9 @@ const char* const kColumns[3][5] = {{"Num", "Vincolo", "Professore", "Classe", "
 constexpr std::uint32_t kButton = kBsPushButton | kWsTabStop;
 
 const ControlTemplate kControls[] = {
-    {"Static", Cquadropbs::kCountId, "", kSsLeft, 6, 6, 200, 10},
+    {"Static", Cquadropbs::kCountId, "", kSsLeft, 6, 4, 288, 20},
     {"ListView", Cquadropbs::kListId, "",
-     kLvsReport | kLvsSingleSel | kLvsShowSelAlways | kWsBorder | kWsTabStop, 6, 18, 288, 150},
+     kLvsReport | kLvsSingleSel | kLvsShowSelAlways | kWsBorder | kWsTabStop, 6, 26, 288, 142},
     {"Button", Cquadropbs::kGrantId, "Concedi la deroga", kButton, 6, 172, 80, 16},
     {"Button", Cquadropbs::kHistoryId, "Memorizza il risultato", kButton, 90, 172, 90, 16},
     {"Button", Cquadropbs::kRestartId, "Riparti da capo", kBsAutoCheckBox | kWsTabStop, 184, 174, 70, 12},
@@ -61,10 +73,11 @@ const DialogTemplate kTemplate = {Cquadropbs::kTemplate, "Problemi",
 
 ListView* list_of(Cquadropbs& w) { return static_cast<ListView*>(w.GetDlgItem(Cquadropbs::kListId)); }
 
-// A cheap fingerprint of the copied list, so the rows (and the user's
-// selection) are rebuilt only when the problems changed.
-std::uint32_t signature(int count) {
+// A cheap fingerprint of the copied list and of the result it comes from,
+// so the rows (and the user's selection) are rebuilt only when they changed.
+std::uint32_t signature(int count, std::initializer_list<std::uint32_t> source) {
   std::uint32_t s = 2166136261u ^ static_cast<std::uint32_t>(count);
+  for (std::uint32_t word : source) s = (s ^ word) * 16777619u;
   for (int i = 0; i < count; ++i) {
     const ViolationRecord& v = g_copied_problems[i];
     for (std::uint32_t word : {v.constraint_id, v.teacher, v.class_index, v.detail, v.record_number})
@@ -73,14 +86,19 @@ std::uint32_t signature(int count) {
   return s;
 }
 
-std::string teacher_name(std::uint32_t t) {
-  if (t >= static_cast<std::uint32_t>(g_eng_school.teacher_count) || t >= static_cast<std::uint32_t>(kMaxTeachers))
+// The teacher and the class a problem is about; blank when it names none.
+std::string teacher_name(const ViolationRecord& v) {
+  std::uint32_t t = v.teacher;
+  if (!or_violation_names_teacher(v) || t >= static_cast<std::uint32_t>(g_eng_school.teacher_count) ||
+      t >= static_cast<std::uint32_t>(kMaxTeachers))
     return "";
   return std::string(g_eng_teachers[t].name, strnlen(g_eng_teachers[t].name, sizeof g_eng_teachers[t].name));
 }
 
-std::string class_code(std::uint32_t c) {
-  if (c >= static_cast<std::uint32_t>(g_eng_school.class_count) || c >= static_cast<std::uint32_t>(kMaxClasses))
+std::string class_code(const ViolationRecord& v) {
+  std::uint32_t c = v.class_index;
+  if (!or_violation_names_class(v) || c >= static_cast<std::uint32_t>(g_eng_school.class_count) ||
+      c >= static_cast<std::uint32_t>(kMaxClasses))
     return "";
   return std::string(g_eng_classes[c].code, strnlen(g_eng_classes[c].code, sizeof g_eng_classes[c].code));
 }
@@ -139,15 +157,22 @@ void Cquadropbs::Refresh() {
   std::unique_lock<std::timed_mutex> hold(g_problems_mutex, std::try_to_lock);
   if (!hold.owns_lock()) return;
   // The best result the search stored for its stage: the history keeps its
-  // results sorted by their error count, fewest first.
+  // results sorted by their error count, fewest first. A run of the page
+  // that ended with no error left has nothing to list, whatever the search
+  // stored on its way there.
   const ResultHistory& history = or_result_history();
+  bool last_clean = m_owner && !m_owner->Running() && m_owner->Finished() && m_owner->Result() == 0 &&
+                    g_status.error_count.load() == 0;
+  bool stored = !last_clean && history.used > 0 && history.slots[0].records;
   int n = 0;
-  if (history.used > 0 && history.slots[0].records) {
+  if (stored) {
     n = std::clamp(history.slots[0].record_count, 0, kMaxViolationRecords);
     std::memcpy(g_copied_problems, history.slots[0].records, sizeof(ViolationRecord) * static_cast<std::size_t>(n));
   }
   g_copied_problem_count = n;
-  std::uint32_t now = signature(n);
+  std::uint32_t now = signature(n, {std::uint32_t(last_clean ? 1 : stored ? 2 : 3),
+                                    std::uint32_t(stored ? history.slots[0].cycle_stamp : 0),
+                                    std::uint32_t(stored ? history.slots[0].error_count : 0)});
   if (now == m_shown_signature) return;
   m_shown_signature = now;
   ListView* list = list_of(*this);
@@ -158,12 +183,16 @@ void Cquadropbs::Refresh() {
     if (v.constraint_id == 0) continue;
     int row = list->InsertItem(shown++, std::to_string(i + 1), static_cast<std::uintptr_t>(i));
     list->SetItemText(row, 1, std::to_string(v.constraint_id));
-    list->SetItemText(row, 2, teacher_name(v.teacher));
-    list->SetItemText(row, 3, class_code(v.class_index));
+    list->SetItemText(row, 2, teacher_name(v));
+    list->SetItemText(row, 3, class_code(v));
     list->SetItemText(row, 4, or_violation_text(v, false));
   }
-  char count[80];
-  std::snprintf(count, sizeof count, kCount.Get(), shown);
+  char count[200];
+  if (last_clean) std::snprintf(count, sizeof count, "%s", kCountLastClean.Get());
+  else if (!stored) std::snprintf(count, sizeof count, "%s", kCountNoneStored.Get());
+  else
+    std::snprintf(count, sizeof count, kCountFromBest.Get(), shown, int(history.slots[0].cycle_stamp),
+                  int(history.slots[0].error_count));
   SetDlgItemText(kCountId, count);
 }
 

@@ -9,7 +9,10 @@
 // stage's result with the fewest errors) into the copied problems list kept
 // beside the timetable view; the list shows the copied records whose first
 // word is not 0, so the records the engine's exemption hook cleared after a
-// grant disappear at once. Its description column names each constraint in
+// grant disappear at once. Its count line says which result that is (its
+// cycle and errors), or that the page's last run ended with no error left,
+// or that nothing is stored yet; a row names a teacher and a class only when
+// the problem is about them. Its description column names each constraint in
 // the words of the engine's check lines. A request goes into the engine's current
 // exemption record under the same mutex, its request byte written last, and
 // the engine clears it once served; a second request waits for that.

@@ -2,9 +2,10 @@
 // before it changes teacher, saves, leaves or tries him: bands complete and
 // in order, per-day limits within the day and the forbidden hours, enough
 // allowed hours for the lessons, the free days against the day limits,
-// presence against teaching hours, full-day constraints complete, and the
-// idle hours that forbidden inner blocks make unavoidable. The first check
-// that fails ends the run. Runs on one record: a few hundred byte reads.
+// presence against teaching hours, full-day constraints complete and in
+// order, and the idle hours that forbidden inner blocks make unavoidable.
+// The first check that fails ends the run. Runs on one record: a few
+// hundred byte reads.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -28,6 +29,13 @@ KT_TEXT(kQuantity, "Specificare la Quantità (oppure cancellare la selezione del
 KT_TEXT(kBand, "Specificare la Fascia Oraria(oppure cancellare la selezione della Quantità)."_cp,
         "Die Stundenspanne angeben (oder die Auswahl der Anzahl löschen)."_cp,
         "Give the Band of hours (or clear the choice of the Quantity).")
+// A first hour after the last can never be met: the computation would
+// search for ever. The row is named by its captions.
+KT_TEXT(kFullDaysReversed,
+        "\"Giorni PIENI tra l'Ora ... e ...\": la prima Ora (%d) non può venire dopo la seconda (%d)."_cp,
+        "\"VOLLE Tage zwischen Stunde ... und ...\": die erste Stunde (%d) darf nicht nach der zweiten (%d) "
+        "kommen.",
+        "\"FULL days between hour ... and ...\": the first hour (%d) cannot come after the second (%d).")
 KT_TEXT(kMaxBelowMin, "Il MASSIMO di Ore in un giorno non può essere MINORE del MINIMO."_cp,
         "Das MAXIMUM der Stunden an einem Tag darf nicht KLEINER als das MINIMUM sein."_cp,
         "The MAXIMUM of Hours in a day cannot be LESS than the MINIMUM.")
@@ -204,7 +212,7 @@ bool Cvipro::CheckTeacher() {
   if (set(presenza) && set(insegna) && insegna > presenza) return Refuse(kPresenceBelowTeaching.Get(), 3020);
   if (set(insegna) && set(insegnamin) && insegna < insegnamin) return Refuse(kTeachingMaxBelowMin.Get(), 3022);
 
-  // 8. Full-day constraints complete.
+  // 8. Full-day constraints complete, and the hours of "GX" in order.
   const std::int8_t* pairs[3] = {c.gl, c.gp, c.gu};
   const int pair_ids[3] = {3060, 3062, 3064};
   for (int i = 0; i < 3; ++i) {
@@ -213,6 +221,11 @@ bool Cvipro::CheckTeacher() {
   }
   if (set(c.gx[0]) != set(c.gx[1]) || (set(c.gx[0]) && !set(c.gx[2]))) return Refuse(kQuantity.Get(), 3068);
   if (set(c.gx[2]) && (!set(c.gx[0]) || !set(c.gx[1]))) return Refuse(kBand.Get(), 3066);
+  if (set(c.gx[0]) && set(c.gx[1]) && c.gx[0] > c.gx[1]) {
+    char text[200];
+    std::snprintf(text, sizeof text, kFullDaysReversed.Get(), int(c.gx[0]), int(c.gx[1]));
+    return Refuse(text, 3066);
+  }
 
   return CheckIdleHours(gmax);
 }

@@ -12,6 +12,7 @@
 #include "platform/cp1252.h"
 #include "engine/status_block.h"
 #include "engine/text_lines.h"
+#include "engine/timetable_aside.h"
 #include "shell/app_startup.h"
 #include "shell/busy_popup.h"
 #include "shell/engine_commands.h"
@@ -413,10 +414,24 @@ bool CAlfaDlg::OpenByRow(int id) {
   const PageRow* row = page_row(id);
   if (!row || row->slot == PageSlot::Count) return false;
   // A page works on the model: it must be this folder's school before the
-  // page shows it or a save writes it.
-  if (id != kPageHome && g_frame_service_hooks.read_school_if_other_folder)
-    g_frame_service_hooks.read_school_if_other_folder();
+  // page shows it or a save writes it. A school whose files do not read has
+  // nothing to show: after the reader's message, the home page, where
+  // another school is chosen. (A worker process computes from the files the
+  // engine reads and keeps its page.)
+  if (id != kPageHome && g_frame_service_hooks.read_school_if_other_folder &&
+      !g_frame_service_hooks.read_school_if_other_folder() && g_process_number < 1) {
+    if (g_current_page != g_pages.Page(PageSlot::Home)) OpenByRow(kPageHome);
+    return true;
+  }
   bool built = g_pages.IsBuilt(row->slot);
+  // A board shows the saved week: before the first computation there is
+  // none, and an empty board would save nothing. Said instead of asking
+  // whether to use a timetable that is not there. (The stand-by board's
+  // week is prepared by the engine, whose refusal below says why.)
+  if (built && (id == kPageQuadro || id == kPageQcorsi) && !or_saved_timetable_present()) {
+    ui_message_box(ui_no_timetable_text().Get());
+    return true;
+  }
   if (built && row->needs_timetable && g_frame_service_hooks.confirm_timetable_use &&
       !g_frame_service_hooks.confirm_timetable_use())
     return true;

@@ -103,8 +103,10 @@ struct FrameServiceHooks {
   // Reads both school files again, false after the reader's message.
   bool (*reread_school_files)() = nullptr;
   // Reads both school files when the model is not the current folder's
-  // (start-up, another school chosen), before a page that could save it.
-  void (*read_school_if_other_folder)() = nullptr;
+  // (start-up, another school chosen), before a page that could save it;
+  // false when it read them and a file was refused (the reader's message
+  // has been shown).
+  bool (*read_school_if_other_folder)() = nullptr;
   // Runs the maintenance operation of a service-tools code.
   void (*run_service_tool)(int code) = nullptr;
   // Keeps the cloud code the user typed as the school's code.
@@ -281,6 +283,9 @@ void alfadlg_anchor_rect(int mode, kt::ui::Rect& out, const kt::ui::Rect& size);
 // The "not available yet" text, shown by stand-in pages and by commands whose
 // window is not built yet.
 const MlText& ui_not_available_text();
+// "No timetable computed yet", said where a saved timetable is needed and
+// none was ever saved.
+const MlText& ui_no_timetable_text();
 // Registers the frame's, the home page's and the stand-in page's templates.
 void ui_register_frame_templates();
 

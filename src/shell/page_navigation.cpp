@@ -100,6 +100,9 @@ const PageRow kRows[] = {
 const MlText kNotAvailable = {"Questa funzione non è ancora disponibile in questa versione."_cp,
                               "Diese Funktion ist in dieser Version noch nicht verfügbar."_cp,
                               "This function is not available yet in this version."};
+const MlText kNoTimetable = {"Nessun orario elaborato: calcolare prima l'orario.",
+                             "Kein Stundenplan berechnet: zuerst den Stundenplan berechnen.",
+                             "No timetable computed: compute the timetable first."};
 
 constexpr std::uint32_t kConfigurationTemplates[] = {139, 141, 142, 144, 145, 156, 233, 140, 157, 151, 152, 155, 138, 129};
 constexpr std::uint32_t kProcessingTemplates[] = {158, 166, 192, 167, 322};
@@ -107,6 +110,8 @@ constexpr std::uint32_t kProcessingTemplates[] = {158, 166, 192, 167, 322};
 }  // namespace
 
 const MlText& ui_not_available_text() { return kNotAvailable; }
+
+const MlText& ui_no_timetable_text() { return kNoTimetable; }
 
 const PageRow* page_row(int id) {
   for (const PageRow& row : kRows)

@@ -157,3 +157,23 @@ std::string or_violation_text(const ViolationRecord& v, bool who) {
   if (!text.empty()) out += " (" + text + ")";
   return out;
 }
+
+namespace {
+
+bool listed(std::uint32_t id, std::initializer_list<std::uint32_t> ids) {
+  for (std::uint32_t i : ids)
+    if (i == id) return true;
+  return false;
+}
+
+}  // namespace
+
+bool or_violation_names_teacher(const ViolationRecord& v) {
+  if (v.constraint_id < 75) return v.constraint_id != 44;
+  return listed(v.constraint_id, {80, 81, 84, 85});
+}
+
+bool or_violation_names_class(const ViolationRecord& v) {
+  if (v.constraint_id >= 75) return !listed(v.constraint_id, {79, 86});
+  return listed(v.constraint_id, {23, 24, 25, 27, 28, 33, 34, 35, 36, 43, 44, 53, 55, 59, 61, 63, 64, 65, 67});
+}

@@ -44,3 +44,12 @@ void or_format_violation_line(char* out, int size, std::uint32_t teacher, std::u
 // the record's text in brackets when it has one: "ORE BUCHE - ROSSI: 1",
 // "ORE PROIBITE/Giorno Libero - BIANCHI: 1 (LU:1)".
 std::string or_violation_text(const ViolationRecord& v, bool who);
+// Whether a record names a teacher, and a class. The reporters pass 0 when a
+// violation has none, and 0 is also the first teacher and the first class:
+// the constraint id tells them apart. A teacher's constraint names a class
+// when its rule is about one of his classes (44 is counted per class, with
+// no teacher); a class constraint names a teacher when its rule is about one
+// of the class's teachers (the consecutive hours of a teaching line, the
+// class calendars), and 79 and 86 count the whole school.
+bool or_violation_names_teacher(const ViolationRecord& v);
+bool or_violation_names_class(const ViolationRecord& v);

@@ -77,9 +77,6 @@ const MlText kBroken = {"Vincoli non rispettati dall'orario:", "Vom Stundenplan 
                         "Constraints the timetable breaks:"};
 const MlText kFailed = {"Elaborazione NON riuscita.\r\n%s", "Verarbeitung NICHT gelungen.\r\n%s",
                         "Processing FAILED.\r\n%s"};
-const MlText kNoTimetable = {"Nessun orario elaborato: calcolare prima l'orario.",
-                             "Kein Stundenplan berechnet: zuerst den Stundenplan berechnen.",
-                             "No timetable computed: compute the timetable first."};
 // The trial runs keep their own wording.
 const MlText kTrialCalendars = {"Prova non avviata: correggere prima i Calendari delle Classi.",
                                 "Test nicht gestartet: zuerst die Kalender der Klassen korrigieren.",
@@ -148,6 +145,16 @@ const MlText kReportsNotFollowing = {
     "Stundenplan (\"DRUCK des Stundenplanes\" schreibt sie neu).",
     "The reports were not written: those in the folder Orario are not those of the timetable taken back "
     "(\"PRINT the timetable\" writes them again)."};
+// The search's progress lines count what its current stage evaluates: the
+// constraints switched on so far. The count at the end is that of every
+// constraint, and can be far above the last count the progress showed.
+const MlText kCountsLegend = {
+    "Gli errori nelle righe di avanzamento contano solo i vincoli già attivati nella fase in corso; gli "_cp
+    "\"Errori rimasti\" a fine calcolo contano tutti i vincoli.",
+    "Die Fehler in den Fortschrittszeilen zählen nur die in der laufenden Phase schon eingeschalteten "_cp
+    "Bedingungen; die \"Verbleibenden Fehler\" am Ende zählen alle Bedingungen.",
+    "The errors in the progress lines count only the constraints switched on so far in the current stage; the "
+    "\"Errors left\" at the end count every constraint."};
 const MlText kTakeBackCaption = {"Riprendi l'orario precedente", "Vorherigen Stundenplan zurückholen"_cp,
                                  "Take back the previous timetable"};
 
@@ -160,7 +167,8 @@ const ControlTemplate kControls[] = {
     {"Button", Cmake::kStartId, "Avvia il calcolo", kButton, 212, 20, 90, 14},
     {"Static", Cmake::kStatusId, "", kSsLeft, 6, 38, 368, 10},
     {"Edit", Cmake::kProgressId, "", kEsMultiLine | kEsReadOnly | kEsAutoVScroll | kWsVScroll | kWsBorder, 6, 50,
-     368, 98},
+     368, 78},
+    {"Static", Cmake::kCountsId, "", kSsLeft, 6, 130, 368, 20},
     // The run's result: a failed run's message is the engine's, several lines
     // long; lines past the area's height scroll into view.
     {"Edit", Cmake::kResultId, "", kEsMultiLine | kEsReadOnly | kEsAutoVScroll | kWsVScroll, 6, 152, 368, 42},
@@ -185,7 +193,7 @@ const DialogTemplate kTemplate = {Cmake::kTemplate, "Calcolo dell'Orario",
 constexpr int kPageOnlyIds[] = {Cmake::kTechniqueId, Cmake::kStartId,      Cmake::kCpuId,
                                 Cmake::kProposalId,  Cmake::kStageFocusId, Cmake::kPauseId,
                                 Cmake::kStageAgainId, Cmake::kLeaveGapId,  Cmake::kProblemsId,
-                                Cmake::kPowerOffId, Cmake::kTakeBackId};
+                                Cmake::kPowerOffId, Cmake::kTakeBackId, Cmake::kCountsId};
 
 std::string formatted(const MlText& text, const char* value) {
   char out[kMessageSize + 160];
@@ -287,18 +295,23 @@ bool Cmake::OnInitDialog() {
     FitIntoPageArea();
     ShowGrip(false);
   }
+  // The page keeps its object between openings, and with it the code of its
+  // last run (the report run after a take back): its title is always its
+  // own. The modal window is named after the one command it runs.
   std::string title = g_provisional_mode ? kProvisionalTitle.Get() : kPageTitle.Get();
-  if (m_code == EngineCommandCode::CalcTcla) title = formatted(kClassesTitle, m_test_name);
-  else if (m_code == EngineCommandCode::CalcTpro) title = formatted(kTeacherTitle, m_test_name);
-  else if (m_code == EngineCommandCode::Repo) title = kReportsTitle.Get();
-  else if (needs_saved_timetable(m_code)) title = kCheckTitle.Get();
+  if (!m_page_use) {
+    if (m_code == EngineCommandCode::CalcTcla) title = formatted(kClassesTitle, m_test_name);
+    else if (m_code == EngineCommandCode::CalcTpro) title = formatted(kTeacherTitle, m_test_name);
+    else if (m_code == EngineCommandCode::Repo) title = kReportsTitle.Get();
+    else if (needs_saved_timetable(m_code)) title = kCheckTitle.Get();
+  }
   SetDlgItemText(kTitleId, title.c_str());
   const std::pair<int, const MlText*> captions[] = {
       {kStopId, &kStopCaption},         {kExemptionsId, &kExemptionsCaption}, {kCloseId, &kCloseCaption},
       {kStartId, &kStartCaption},       {kPauseId, &kPauseCaption},           {kCpuId, &kCpuCaption},
       {kStageAgainId, &kStageAgainCaption}, {kLeaveGapId, &kLeaveGapCaption}, {kStageFocusId, &kStageFocusCaption},
       {kProposalId, &kProposalCaption}, {kProblemsId, &kProblemsCaption},     {kSupportId, &kSupportCaption},
-      {kPowerOffId, &kPowerOffCaption}, {kTakeBackId, &kTakeBackCaption}};
+      {kPowerOffId, &kPowerOffCaption}, {kTakeBackId, &kTakeBackCaption}, {kCountsId, &kCountsLegend}};
   for (const auto& [id, text] : captions) SetDlgItemText(id, text->Get());
   ShowPageControls(m_page_use);
   if (m_page_use) {
@@ -308,8 +321,9 @@ bool Cmake::OnInitDialog() {
     CheckDlgButton(kCpuId, g_cpu_saver ? kBstChecked : kBstUnchecked);
     CheckDlgButton(kProposalId, g_auto_derogation ? kBstChecked : kBstUnchecked);
     AnchorControl(kProgressId, kAnchorTopLeft, kAnchorBottomRight);
-    // The result follows the progress box's bottom edge and takes the page's
-    // width with it, so a long message wraps into fewer lines.
+    // The legend and the result follow the progress box's bottom edge and
+    // take the page's width with them, so long texts wrap into fewer lines.
+    AnchorControl(kCountsId, kAnchorBottomLeft, kAnchorBottomRight);
     AnchorControl(kResultId, kAnchorBottomLeft, kAnchorBottomRight);
     AnchorPastEdgesOf(kProgressId);
     // The run buttons act on a running search only: greyed until one starts.
@@ -317,6 +331,13 @@ bool Cmake::OnInitDialog() {
       if (Window* w = GetDlgItem(id)) w->EnableWindow(false);
     EnableTakeBack();
   } else {
+    // No search to explain: the progress box takes the legend's place.
+    Window* progress = GetDlgItem(kProgressId);
+    if (Window* legend = GetDlgItem(kCountsId); progress && legend) {
+      Rect r = progress->GetRectInParent();
+      r.bottom = legend->GetRectInParent().bottom;
+      progress->MoveWindow(r, false);
+    }
     m_anew = m_anew_agreed;
     StartRun(m_code);
     m_anew = false;
@@ -352,7 +373,7 @@ bool Cmake::Prechecks(EngineCommandCode code) {
   }
   // A take back's report run reads the timetable it takes back.
   if (needs_saved_timetable(code) && !(m_after_take_back ? or_saved_timetable_aside() : saved_timetable_exists())) {
-    Finish(-1, kNoTimetable.Get());
+    Finish(-1, ui_no_timetable_text().Get());
     return false;
   }
   return true;

@@ -9,7 +9,9 @@
 //   technique ("CALC:" with REDO, CONT, MINI, MIBU or DERR) and starts it;
 //   the first one computes a new timetable from an empty week;
 //   pause, CPU pacing, the staging requests, the exemption proposals and the
-//   problems monitor act on the running search; with "Spegni il computer a
+//   problems monitor act on the running search; a line under the progress
+//   says what the progress lines' errors count (the stage's constraints)
+//   and what the errors left at the end count (all); with "Spegni il computer a
 //   fine calcolo" ticked, a computation that ends by itself switches the
 //   computer off (og_shutdown_computer).
 //
@@ -61,7 +63,7 @@ class Cmake : public CResizableDialog {
                        kExemptionsId = 1006, kCloseId = 1007, kTechniqueId = 1008, kStartId = 1009,
                        kPauseId = 1010, kCpuId = 1011, kStageAgainId = 1012, kLeaveGapId = 1013,
                        kStageFocusId = 1014, kProposalId = 1015, kProblemsId = 1016, kSupportId = 1017,
-                       kPowerOffId = 1018, kTakeBackId = 1019;
+                       kPowerOffId = 1018, kTakeBackId = 1019, kCountsId = 1020;
   static constexpr kt::ui::WParam kTimer = 12345678;
   static constexpr std::uint32_t kTimerMs = 231;
   // The techniques of the page, in the order of its list. The first

@@ -49,6 +49,7 @@
 #include "solver/parpro_area.h"
 #include "solver/constraint_names.h"
 #include "solver/result_history.h"
+#include "solver/violation_reporter.h"
 
 namespace {
 
@@ -340,8 +341,12 @@ TEST_F(Computation, AnExemptionGrantedFromTheMonitorIsStoredAndReadByTheNextRun)
       EXPECT_EQ(list.GetItemText(r, 4).rfind(name, 0), 0u) << r << ": " << list.GetItemText(r, 4);
       // The teacher and class the problem is about, by name; blank when it
       // names none.
-      std::string teacher_shown = v.teacher < std::uint32_t(g_eng_school.teacher_count) ? g_eng_teachers[v.teacher].name : "";
-      std::string class_shown = v.class_index < std::uint32_t(g_eng_school.class_count) ? g_eng_classes[v.class_index].code : "";
+      std::string teacher_shown = or_violation_names_teacher(v) && v.teacher < std::uint32_t(g_eng_school.teacher_count)
+                                      ? g_eng_teachers[v.teacher].name
+                                      : "";
+      std::string class_shown = or_violation_names_class(v) && v.class_index < std::uint32_t(g_eng_school.class_count)
+                                    ? g_eng_classes[v.class_index].code
+                                    : "";
       EXPECT_EQ(list.GetItemText(r, 2), teacher_shown) << r;
       EXPECT_EQ(list.GetItemText(r, 3), class_shown) << r;
       named += !teacher_shown.empty();

@@ -513,18 +513,17 @@ TEST_F(TimetableBoard, SaveAlwaysLeavesLaterBoardsWithoutAsking) {
   KT_IN_FRESH_PROCESS({ SaveAlwaysThenLeaveAgain(); });
 }
 
-// Without a saved week the engine's message is shown and the board stays
-// empty; its save button writes nothing.
+// Without a saved week the board says there is no timetable and does not
+// open: no empty board, nothing written.
 TEST_F(TimetableBoard, WithoutASavedWeekNothingIsShownOrWritten) {
   fs::remove(school_ / "savego.txt");
-  ui.AnswerNextModal(kIdYes);
+  CResizableDialog* shown = g_current_page;
+  std::size_t boxes = ui.boxes().size();
   ui.AnswerNextModal(kIdOk);
   alfadlg_go_to_page(kPageQuadro);
-  ASSERT_EQ(g_current_page, &g_board);
-  ASSERT_FALSE(ui.boxes().empty());
-  EXPECT_NE(ui.boxes().back().texts.at(0).find("Orario non ancora elaborato"), std::string::npos);
-  EXPECT_EQ(g_board.Grid().RowCount(), 0);
-  ui.Click(g_board, Q::kSaveId);
+  EXPECT_EQ(g_current_page, shown);
+  ASSERT_EQ(ui.boxes().size(), boxes + 1) << "said once, without the question on the school's state";
+  EXPECT_EQ(ui.boxes().back().texts.at(0), "Nessun orario elaborato: calcolare prima l'orario.");
   EXPECT_FALSE(fs::exists(school_ / "savego.txt"));
   alfadlg_go_to_page(kPageProcessingMenu);
   EXPECT_EQ(g_current_page, &g_processing_menu);

@@ -47,7 +47,8 @@ TEST_F(FrameNavigation, EscTargetsByPage) {
 // page of the processing menu to its own, the menus and the pages of neither
 // to the home page.
 TEST_F(FrameNavigation, EscFromEveryPageGoesToItsMenu) {
-  EnterSchool();
+  // A saved week, without which the boards do not open.
+  write(EnterSchool() / "savego.txt", read(fs::path(KT_TEST_DATA) / "savefiles" / "piccola-savego.txt"));
   OpenFrame();
   const int configuration[] = {kPageProscuola, kPagePlessi, kPageMaterie, kPageLapal,       kPagePale,
                                kPageProqui,    kPageLacoco, kPageProcat,  kPageSyncat,      kPageVicat,
@@ -230,7 +231,7 @@ TEST_F(FrameNavigation, PagesButTheHomePageReadTheFoldersSchool) {
   EnterSchool();
   OpenFrame();
   FrameServiceHooks saved = g_frame_service_hooks;
-  g_frame_service_hooks.read_school_if_other_folder = [] { ++g_school_reads; };
+  g_frame_service_hooks.read_school_if_other_folder = [] { ++g_school_reads; return true; };
   const struct {
     int page;
     int reads;
