@@ -72,7 +72,8 @@ const char* or_stream_name(std::FILE* stream);
 void or_name_stream(std::FILE* stream, const char* name);
 // Why a write failed, in the language (0 Italian, 1 German, 2 English) for the
 // reason bracket of a file error: a full disk, missing rights, a read-only
-// disk, a failing disk, else that the file was not written whole. Never empty.
+// disk, a failing disk, links that lead round in a circle, else that the
+// file was not written whole. Never empty.
 const char* or_write_failure_reason(int error, int language);
 // True for the failures of the disk itself (full, read-only, failing), where
 // a hint such as "close the document in use" would mislead.
