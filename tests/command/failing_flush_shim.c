@@ -4,8 +4,10 @@
  * its close, which fail with ENOSPC and leave the stream's error indicator
  * set, as they do when the disk fills. A stream whose file's path contains
  * the text of KT_FAIL_CLOSE_OF writes everything but its close fails with
- * EIO, as a write error the system tells only at the close does. Every
- * other stream is untouched. */
+ * EIO, as a write error the system tells only at the close does. A sync
+ * of a folder whose path contains the text of KT_FAIL_FOLDER_SYNC fails
+ * with EIO, as on a failing disk: the renames in it are done but the disk
+ * does not confirm it holds them. Every other stream is untouched. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -14,17 +16,22 @@
 #include <stdio_ext.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-static int named_by(FILE* stream, const char* variable) {
+static int descriptor_named_by(int fd, const char* variable) {
   const char* part = getenv(variable);
-  if (stream == NULL || part == NULL || part[0] == '\0') return 0;
+  if (fd < 0 || part == NULL || part[0] == '\0') return 0;
   char link[64], path[PATH_MAX];
-  snprintf(link, sizeof link, "/proc/self/fd/%d", fileno(stream));
+  snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
   ssize_t n = readlink(link, path, sizeof path - 1);
   if (n <= 0) return 0;
   path[n] = '\0';
   return strstr(path, part) != NULL;
+}
+
+static int named_by(FILE* stream, const char* variable) {
+  return stream != NULL && descriptor_named_by(fileno(stream), variable);
 }
 
 static int refused(FILE* stream) { return named_by(stream, "KT_FAIL_WRITES_TO"); }
@@ -56,4 +63,15 @@ int fclose(FILE* stream) {
   real(stream);
   errno = ENOSPC;
   return EOF;
+}
+
+int fsync(int fd) {
+  static int (*real)(int) = NULL;
+  if (real == NULL) real = (int (*)(int))dlsym(RTLD_NEXT, "fsync");
+  struct stat st;
+  if (descriptor_named_by(fd, "KT_FAIL_FOLDER_SYNC") && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    errno = EIO;
+    return -1;
+  }
+  return real(fd);
 }
