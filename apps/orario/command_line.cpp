@@ -165,9 +165,9 @@ const char* const kTexts[][3] = {
      "No saved timetable to read in this folder (%s): the command did not run and wrote nothing; "
      "run %s first\n"},
     // A --seed that is no seed the engine takes, then the value given.
-    {"Seme non valido per --seed: \"%s\" (serve un numero intero da 0 a 2147483646)\n",
-     "Ungültiger Startwert für --seed: \"%s\" (nötig ist eine ganze Zahl von 0 bis 2147483646)\n",
-     "Invalid seed for --seed: \"%s\" (a whole number from 0 to 2147483646 is needed)\n"},
+    {"Opzione non valida: --seed \"%s\" (il seme è un numero intero da 0 a 2147483646)\n",
+     "Ungültige Option: --seed \"%s\" (der Startwert ist eine ganze Zahl von 0 bis 2147483646)\n",
+     "Invalid option: --seed \"%s\" (the seed is a whole number from 0 to 2147483646)\n"},
     // A stop that came before the first whole week was placed.
     {"Calcolo fermato prima che un orario fosse completo: nessun orario salvato, nessun report scritto\n",
      "Berechnung angehalten, bevor ein Stundenplan vollständig war: kein Stundenplan gespeichert, keine "

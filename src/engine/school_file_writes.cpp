@@ -72,10 +72,10 @@ void or_copy_current_or_raise(ReplacementFile& file, const char* name, const cha
   WholeFileRefusal why = WholeFileRefusal::kNone;
   std::FILE* in = or_open_checked_path(kt::translate_path(name), kLongestEngineFile, &why);
   if (in == nullptr) {
+    if (why == WholeFileRefusal::kMissing) return;
     // A FIFO or a device in the file's place has no contents to keep.
     file.abandon();
-    if (why != WholeFileRefusal::kMissing) or_raise_whole_file_refusal(name, why, kSource, 47);
-    return;
+    or_raise_whole_file_refusal(name, why, kSource, 47);
   }
   char block[16384];
   std::size_t n;

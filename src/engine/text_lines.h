@@ -103,8 +103,10 @@ int or_write_status_line(std::FILE* stream, const char* text, char* work);
 // opened or read to its end or the target cannot be written whole.
 bool or_scramble_file(const char* source, const char* target);
 bool or_unscramble_file(const char* source, int replace, const char* target);
-// 0 success; errno when the source cannot be opened; -1 when the target
-// cannot be created, a block is not written whole, or reading fails.
+// 0 success; errno when the source cannot be opened or is no file to read
+// (a folder, a FIFO, a device: or_fopen's checks; during an engine command
+// such a source is the file error); -1 when the target cannot be created, a
+// block is not written whole, or reading fails.
 int or_copy_file(const char* source, const char* target);
 
 // Description-line operations; a field is the text between two '|'.

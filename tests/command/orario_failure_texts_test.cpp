@@ -160,8 +160,8 @@ TEST(OrarioFailureTexts, ASeedOutsideTheEnginesRangeIsRefusedSayingSo) {
   for (const char* seed : {"99999999999999999999999", "2147483647", "-1", "7x"}) {
     Outcome o = run_orario(school, "LANG=it_IT.UTF-8", std::string("--seed ") + seed + " CALC:scuola2.txt");
     EXPECT_EQ(o.status, 1) << seed;
-    EXPECT_EQ(o.err.rfind(std::string("Seme non valido per --seed: \"") + seed +
-                              "\" (serve un numero intero da 0 a 2147483646)\nUso: orario",
+    EXPECT_EQ(o.err.rfind(std::string("Opzione non valida: --seed \"") + seed +
+                              "\" (il seme è un numero intero da 0 a 2147483646)\nUso: orario",
                           0),
               0u)
         << seed << ": " << o.err;
