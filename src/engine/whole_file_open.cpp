@@ -48,10 +48,14 @@ static_assert(sizeof kTexts / sizeof kTexts[0] == static_cast<int>(WholeFileRefu
 WholeFileRefusal refusal_of_open_error(int error, const std::string& path, WholeFileLinks links) {
   switch (error) {
     case ELOOP: {
-      // Refused links open as a loop does: the entry itself tells them apart.
-      struct stat entry {};
-      bool link = links == WholeFileLinks::kRefuse && ::lstat(path.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode);
-      return link ? WholeFileRefusal::kLink : WholeFileRefusal::kLinkLoop;
+      // Refused links open as a loop does: the entry itself tells them
+      // apart. A link to what is no file to read at all is said as that.
+      struct stat entry {}, target {};
+      if (links != WholeFileLinks::kRefuse || ::lstat(path.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode))
+        return WholeFileRefusal::kLinkLoop;
+      if (::stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) return WholeFileRefusal::kFolder;
+      if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) return WholeFileRefusal::kNotRegular;
+      return WholeFileRefusal::kLink;
     }
     case ENOENT:
     case ENOTDIR: return WholeFileRefusal::kMissing;
