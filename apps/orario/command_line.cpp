@@ -2,6 +2,7 @@
 // exit statuses, and the program's own three-language texts.
 #include "command_line.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -16,11 +17,14 @@ bool parse_number(const char* text, double* out) {
   return true;
 }
 
+// A whole number of 0 or more; a number too large to hold is no number
+// (strtoll would give its largest value instead).
 bool parse_integer(const char* text, std::int64_t* out) {
   if (!text || !*text) return false;
   char* end = nullptr;
+  errno = 0;
   long long value = std::strtoll(text, &end, 10);
-  if (*end != '\0' || value < 0) return false;
+  if (*end != '\0' || value < 0 || errno == ERANGE) return false;
   *out = value;
   return true;
 }
@@ -160,6 +164,10 @@ const char* const kTexts[][3] = {
      "hat nichts geschrieben; führen Sie zuerst %s aus\n",
      "No saved timetable to read in this folder (%s): the command did not run and wrote nothing; "
      "run %s first\n"},
+    // A --seed that is no seed the engine takes, then the value given.
+    {"Opzione non valida: --seed \"%s\" (il seme è un numero intero da 0 a 2147483646)\n",
+     "Ungültige Option: --seed \"%s\" (der Startwert ist eine ganze Zahl von 0 bis 2147483646)\n",
+     "Invalid option: --seed \"%s\" (the seed is a whole number from 0 to 2147483646)\n"},
     // A stop that came before the first whole week was placed.
     {"Calcolo fermato prima che un orario fosse completo: nessun orario salvato, nessun report scritto\n",
      "Berechnung angehalten, bevor ein Stundenplan vollständig war: kein Stundenplan gespeichert, keine "
@@ -184,7 +192,13 @@ OrarioOptions parse_command_line(int argc, char** argv) {
     } else if (std::strcmp(arg, "--time-limit") == 0) {
       if (!parse_number(value(), &options.time_limit_seconds)) options.error = arg;
     } else if (std::strcmp(arg, "--seed") == 0) {
-      if (!parse_integer(value(), &options.seed)) options.error = arg;
+      // The engine's seeds are the numbers below 2^31 - 1 (a larger one
+      // would stand for its remainder, and the workers could not take it).
+      const char* seed = value();
+      if (!parse_integer(seed, &options.seed) || options.seed > kLargestSeed) {
+        options.error = arg;
+        options.bad_seed = seed ? seed : "";
+      }
     } else if (std::strcmp(arg, "--processes") == 0) {
       std::int64_t n = 0;
       if (!parse_integer(value(), &n) || n < 1 || n > 8)

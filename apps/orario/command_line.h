@@ -35,7 +35,11 @@ struct OrarioOptions {
   bool take_back = false;                // --take-back: the timetable set aside swaps with the saved one
   bool help = false;
   std::string error;                     // non-empty: the command line was not understood
+  std::string bad_seed;                  // the --seed value refused, as given
 };
+
+// The largest seed --seed takes: the engine draws its seeds below 2^31 - 1.
+inline constexpr std::int64_t kLargestSeed = 2147483646;
 
 OrarioOptions parse_command_line(int argc, char** argv);
 
@@ -53,5 +57,5 @@ int exit_status(int result, bool interrupted);
 enum class OrarioText { kUsage, kBadOption, kNoFolder, kBadFileName, kNoProcesses,
                         kViolationCount, kRoomCommand, kGroupingRooms, kDefaultCycles, kLostWorker,
                         kEndedBySignal, kEndedWithCode, kAnewCommand, kSetAside, kTakenBack, kNothingAside,
-                        kReportsNotFollowing, kNoSavedTimetable, kStoppedBeforeSave };
+                        kReportsNotFollowing, kNoSavedTimetable, kBadSeed, kStoppedBeforeSave };
 const char* orario_text(OrarioText text, int language);

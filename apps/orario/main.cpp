@@ -385,7 +385,13 @@ int main(int argc, char** argv) {
   int language = language_from_environment();
   OrarioOptions options = parse_command_line(argc, argv);
   if (!options.error.empty()) {
-    print_error(std::string(orario_text(OrarioText::kBadOption, language)) + options.error + "\n");
+    if (options.error == "--seed") {
+      std::vector<char> line(options.bad_seed.size() + 200);
+      std::snprintf(line.data(), line.size(), orario_text(OrarioText::kBadSeed, language), options.bad_seed.c_str());
+      print_error(line.data());
+    } else {
+      print_error(std::string(orario_text(OrarioText::kBadOption, language)) + options.error + "\n");
+    }
     print_error(orario_text(OrarioText::kUsage, language));
     return 1;
   }

@@ -27,6 +27,7 @@ namespace {
 constexpr const char* kFolderTimetable = ".\\Orario\\";
 constexpr const char* kFolderProvisional = ".\\Provvisorio\\";
 constexpr const char* kFolderTest = ".\\RisultatoTest\\";
+constexpr int kRunModeCheckBalanced = 26;  // "sbil:": the balancing's week is read
 
 const char* const kNotComputed[3] = {
     "Orario non ancora elaborato - mancano i valori delle Ore di lezione.\n\nAccedete a "
@@ -36,6 +37,24 @@ const char* const kNotComputed[3] = {
     "STUNDENPLANS aus"_cp,
     "Timetable not computed yet - the lesson hours are missing.\n\nOpen TIMETABLE "
     "PROCESSING and run the TIMETABLE CALCULATION"};
+
+// "sbil:" checks the balancing's week: one there that does not fit is no
+// timetable still to compute, and is never taken over (the recovery reads
+// the saved timetable, not the balanced one). %s names the file.
+const char* const kBalancedDamaged[3] = {
+    "Il file dell'orario bilanciato (%s) è danneggiato: l'orario bilanciato non può essere controllato.\n\n"
+    "Eseguite di nuovo il BILANCIAMENTO dell'ORARIO"_cp,
+    "Die Datei des ausgeglichenen Stundenplans (%s) ist beschädigt: der ausgeglichene Stundenplan kann nicht "
+    "geprüft werden.\n\nFühren Sie den AUSGLEICH des STUNDENPLANS erneut aus"_cp,
+    "The balanced timetable's file (%s) is damaged: the balanced timetable cannot be checked.\n\nRun the "
+    "BALANCE of the TIMETABLE again"};
+const char* const kBalancedOfOtherPosts[3] = {
+    "L'orario bilanciato (%s) non corrisponde più alle cattedre: non può essere controllato.\n\n"
+    "Eseguite di nuovo il BILANCIAMENTO dell'ORARIO"_cp,
+    "Der ausgeglichene Stundenplan (%s) passt nicht mehr zum Unterricht: er kann nicht geprüft werden.\n\n"
+    "Führen Sie den AUSGLEICH des STUNDENPLANS erneut aus"_cp,
+    "The balanced timetable (%s) no longer fits the lessons: it cannot be checked.\n\nRun the BALANCE of "
+    "the TIMETABLE again"};
 
 // "repo:" with "Pubk" writes only the publishing export, which is named
 // after the school code: without one it would write nothing at all.
@@ -105,9 +124,17 @@ bool no_timetable(bool changed_posts_recover = false) {
   int loaded = g_command_steps.load_timetable(0);
   if (loaded == 0) return false;
   // A save file of which no line could be placed is not a missing one.
-  bool unreadable = loaded == -3 && or_save_verdict_pending() != SaveVerdict::kWhole;
+  SaveVerdict verdict = or_save_verdict_pending();
+  bool unreadable = loaded == -3 && verdict != SaveVerdict::kWhole;
   if (changed_posts_recover && (loaded > 0 || unreadable))
     or_raise_critical_error("SW", 0, "..\\Orario\\OR_VINU", 34);
+  if (verdict != SaveVerdict::kWhole && g_eng_run.run_mode == kRunModeCheckBalanced && !g_provisional_mode) {
+    char text[kMessageSize];
+    std::snprintf(text, sizeof text,
+                  or_pick_text(verdict == SaveVerdict::kDamaged ? kBalancedDamaged : kBalancedOfOtherPosts),
+                  or_shown_file_name(or_save_file_to_read(nullptr)).c_str());
+    or_raise_impossible(text);
+  }
   if (g_quiet_no_timetable) return true;
   or_raise_impossible(or_pick_text(kNotComputed));
 }
@@ -142,7 +169,7 @@ CommandEnd command_synt(const char* const* argv) {
 
 CommandEnd command_snod(int argc, const char* const* argv, bool sbil) {
   bool nede = argc >= 3 && argv[2] && option_is(argv[2], "NEDE");
-  load(argv, {"INIZIO CONTROLLO SINTASSI", 0, sbil ? 26 : -1});
+  load(argv, {"INIZIO CONTROLLO SINTASSI", 0, sbil ? kRunModeCheckBalanced : -1});
   // "sbil:" reads the balancing save: a recovery would take "savego.txt".
   if (no_timetable(!sbil)) {
     g_status.run_state = kRunStateFinished;

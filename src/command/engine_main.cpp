@@ -101,17 +101,24 @@ const char* const kCommitPending[3] = {
     "I file dell'elaborazione saranno completati al prossimo avvio",
     "Die Dateien der Verarbeitung werden beim nächsten Start vervollständigt"_cp,
     "The files of the run will be completed at the next start"};
+const char* const kCommitUnconfirmed[3] = {
+    "I file dell'elaborazione sono stati sostituiti, ma il disco non ha confermato di averli registrati "
+    "(il prossimo avvio li verifica)",
+    "Die Dateien der Verarbeitung wurden ersetzt, aber der Datenträger hat ihre Speicherung nicht bestätigt "
+    "(der nächste Start prüft sie)"_cp,
+    "The files of the run were replaced, but the disk did not confirm that it recorded them (the next start "
+    "checks them)"};
 
 // Puts the command's files in place; a failure is the command's file error.
 void commit_run_files() {
   or_settle_set_aside();
   std::string failed;
   int error = 0;
-  bool pending = false;
-  if (or_run_files_commit(&failed, &error, &pending)) return;
+  bool pending = false, unconfirmed = false;
+  if (or_run_files_commit(&failed, &error, &pending, &unconfirmed)) return;
   errno = error;
-  std::string why = std::string(or_pick_text(pending ? kCommitPending : kCommitFailed)) + " - " +
-                    or_write_failure_reason(error, or_language());
+  const char* const* what = unconfirmed ? kCommitUnconfirmed : pending ? kCommitPending : kCommitFailed;
+  std::string why = std::string(or_pick_text(what)) + " - " + or_write_failure_reason(error, or_language());
   or_raise_file_error(failed.c_str(), why.c_str(), kSourceMain, 0);
 }
 

@@ -176,8 +176,11 @@ bool or_read_absences_file(AbsencesFileContent& out) {
   const SubstitutionState& s = g_substitution_state;
   out.reason_count = s.reason_count;
   std::memcpy(out.reasons, s.reasons, sizeof out.reasons);
-  // A folder, a device or a FIFO in the file's place is said, never read.
-  std::FILE* f = or_open_whole_file_or_raise(kAbsencesFile, kLongestAbsencesFile, kSourceSubstitutions, 160);
+  // A folder, a device or a FIFO in the file's place is said, never read;
+  // so is a link, whose target's first line a damaged file's message would
+  // show.
+  std::FILE* f = or_open_whole_file_or_raise(kAbsencesFile, kLongestAbsencesFile, kSourceSubstitutions, 160,
+                                             WholeFileLinks::kRefuse);
   if (!f) return false;
   LineReader reader{out};
   char line[kLineSize];

@@ -22,6 +22,7 @@
 #include "engine/file_replace.h"
 #include "engine/run_files.h"
 #include "engine/text_lines.h"
+#include "engine/whole_file_open.h"
 #include "platform/cp1252.h"
 #include "platform/paths.h"
 #include "platform/system_files.h"
@@ -139,28 +140,31 @@ int or_last_line_pieces() { return t_line_pieces; }
 namespace {
 
 // While a command gathers its files (run_files.h), a write goes to the new
-// contents of the file and a read sees them.
+// contents of the file.
 std::FILE* open_through_run_files(const std::string& path, const char* mode, bool* handled) {
-  if (mode[0] == 'w' || mode[0] == 'a') {
-    int error = 0;
-    std::FILE* f = or_run_files_open_write(path, mode[0] == 'a', &error, handled);
-    if (*handled && f == nullptr) errno = error;
-    return f;
-  }
-  std::string from;
-  *handled = or_run_files_read_path(path, &from);
-  if (!*handled) return nullptr;
-  if (from.empty()) {
-    errno = ENOENT;
-    return nullptr;
-  }
-  return std::fopen(from.c_str(), strip_text_mode(mode).c_str());
+  int error = 0;
+  std::FILE* f = or_run_files_open_write(path, mode[0] == 'a', &error, handled);
+  if (*handled && f == nullptr) errno = error;
+  return f;
+}
+
+// A read goes through the checks every read of the engine passes
+// (whole_file_open.h): a FIFO, a device or a file past any format's length
+// would hold a command for ever. During an engine command such a file is
+// the file error naming it; elsewhere the caller gets null, errno saying why.
+std::FILE* open_for_reading(const char* name) {
+  WholeFileRefusal why = WholeFileRefusal::kNone;
+  std::FILE* stream = or_open_whole_file(name, kLongestEngineFile, &why);
+  if (stream != nullptr || why == WholeFileRefusal::kMissing || why == WholeFileRefusal::kNoName) return stream;
+  if (or_on_engine_thread()) or_raise_whole_file_refusal(name, why, kSourceUtil, 1450);
+  return nullptr;
 }
 
 }  // namespace
 
 std::FILE* or_fopen(const char* name, const char* mode) {
   if (!name || !mode) return nullptr;
+  if (mode[0] == 'r' && std::strchr(mode, '+') == nullptr) return open_for_reading(name);
   std::string path = kt::translate_path(name);
   bool handled = false;
   std::FILE* stream = open_through_run_files(path, mode, &handled);
@@ -238,7 +242,7 @@ const char* or_create_failure_reason(int error, int language) {
   // be (an "Orario" or "HTML" made as a file), is no document left open:
   // say so.
   bool known = or_is_disk_failure(error) || error == EACCES || error == EPERM || error == EISDIR ||
-               error == ENOTDIR;
+               error == ENOTDIR || error == ELOOP;
   return known ? or_write_failure_reason(error, language) : or_close_document_hint(language);
 }
 
@@ -284,6 +288,9 @@ const char* or_write_failure_reason(int error, int language) {
       return kFolder[language];
     case ENOTDIR:
       return kFileForFolder[language];
+    case ELOOP:
+      // Symbolic links that lead round in a circle: no file is there to write.
+      return or_whole_file_refusal_text(WholeFileRefusal::kLinkLoop, language);
     default:
       return kNotWhole[language];
   }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/text_lines.h"
+#include "engine/whole_file_open.h"
 #include "platform/system_atomic_write.h"
 #include "platform/system_files.h"
 
@@ -84,11 +85,15 @@ std::string parent_of(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Appends the current contents of `from` (a file written so far by
+// appending: an exemption file, a log), read with the checks of every
+// engine read: a FIFO or a device in its place is no contents to copy.
 bool copy_bytes(const std::string& from, std::FILE* to, int* error) {
-  std::FILE* in = std::fopen(from.c_str(), "rb");
+  WholeFileRefusal why = WholeFileRefusal::kNone;
+  std::FILE* in = or_open_checked_path(from, kLongestEngineFile, &why);
   if (in == nullptr) {
-    if (errno == ENOENT) return true;
-    *error = errno;
+    if (why == WholeFileRefusal::kMissing) return true;
+    *error = errno ? errno : EIO;
     return false;
   }
   char block[16384];
@@ -109,25 +114,33 @@ void forget_temporary(Entry& e) {
   e.temporary.clear();
 }
 
-void sync_folder(const std::string& folder) {
+// Makes the renames and deletions in a folder durable: 0, or the errno of
+// a sync that failed (a failing disk). A folder this process may not open
+// (no right to list it) cannot be synced by it at all, which is no failure.
+int sync_folder(const std::string& folder) {
   int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
+  if (fd < 0) return 0;
+  int error = ::fsync(fd) == 0 ? 0 : errno;
   ::close(fd);
+  return error;
 }
 
 // Puts one marker's renames and deletions in place; false (errno in *error)
-// at the first rename that fails, the rest left for another try.
+// at the first rename that fails, the rest left for another try, or when a
+// folder's sync failed after them (*unsynced set, *failed the first file
+// done in that folder): every file is in place then, but the disk did not
+// confirm it holds them, and the marker must stay for the next start.
 bool apply(const std::vector<std::pair<std::string, std::string>>& renames,
-           const std::vector<std::string>& deletions, int* error, std::string* failed = nullptr) {
-  std::vector<std::string> folders;
+           const std::vector<std::string>& deletions, int* error, std::string* failed = nullptr,
+           bool* unsynced = nullptr) {
+  std::map<std::string, std::string> folders;  // folder, its first file done
   for (const auto& [temporary, target] : renames) {
     if (::rename(temporary.c_str(), target.c_str()) != 0 && errno != ENOENT) {
       if (error) *error = errno;
       if (failed) *failed = target;
       return false;
     }
-    folders.push_back(parent_of(target));
+    folders.emplace(parent_of(target), target);
   }
   for (const std::string& target : deletions) {
     if (::unlink(target.c_str()) != 0 && errno != ENOENT) {
@@ -135,9 +148,16 @@ bool apply(const std::vector<std::pair<std::string, std::string>>& renames,
       if (failed) *failed = target;
       return false;
     }
-    folders.push_back(parent_of(target));
+    folders.emplace(parent_of(target), target);
   }
-  for (const std::string& f : folders) sync_folder(f);
+  for (const auto& [folder, first] : folders) {
+    if (int why = sync_folder(folder)) {
+      if (error) *error = why;
+      if (failed) *failed = first;
+      if (unsynced) *unsynced = true;
+      return false;
+    }
+  }
   return true;
 }
 
@@ -261,8 +281,9 @@ void or_run_files_begin() {
   t_journal = new Journal;
 }
 
-bool or_run_files_commit(std::string* failed, int* error, bool* pending) {
+bool or_run_files_commit(std::string* failed, int* error, bool* pending, bool* unconfirmed) {
   if (pending) *pending = false;
+  if (unconfirmed) *unconfirmed = false;
   Journal* j = t_journal;
   if (j == nullptr) return true;
   auto fail = [&](const std::string& path, int why) {
@@ -293,14 +314,18 @@ bool or_run_files_commit(std::string* failed, int* error, bool* pending) {
     // From here on the marker names the temporaries: nothing may remove them.
     j->entries.clear();
     std::string target;
-    if (!apply(renames, deletions, &why, &target)) {
+    bool unsynced = false;
+    if (!apply(renames, deletions, &why, &target, &unsynced)) {
       drop_kept(*j, false);
       end_journal();
       if (pending) *pending = true;
+      if (unconfirmed) *unconfirmed = unsynced;
       return fail(target, why);
     }
+    // Every file is on the disk by now: a marker that came back after a
+    // failed sync here would only be found complete at the next start.
     ::unlink(kMarker);
-    sync_folder("");
+    static_cast<void>(sync_folder(""));
   }
   drop_kept(*j, false);
   end_journal();
@@ -478,11 +503,14 @@ bool or_settle_run_files_in(const std::string& folder, int* error, bool* dropped
   auto at = [&folder](const std::string& path) { return folder.empty() ? path : folder + "/" + path; };
   bool settled = true;
   errno = 0;
-  std::FILE* in = std::fopen(at(kMarker).c_str(), "rb");
+  // A marker is a few lines per file of one command: anything else in its
+  // place (a FIFO would hold every command at its start) is not read.
+  WholeFileRefusal why = WholeFileRefusal::kNone;
+  std::FILE* in = or_open_checked_path(at(kMarker), kLongestEngineFile, &why);
   // A marker that is there but does not open or read is no missing marker:
   // the temporaries it names may be the only copy of a command's results,
   // so it stays, with them, for a later try.
-  if (in == nullptr && errno != ENOENT) {
+  if (in == nullptr && why != WholeFileRefusal::kMissing) {
     t_marker_unread = true;
     if (error != nullptr) *error = errno != 0 ? errno : EIO;
     return false;

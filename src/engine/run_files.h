@@ -28,8 +28,10 @@ void or_run_files_begin();
 // Replaces the gathered files as one step. False when that could not be
 // done: *failed names the file and *error holds errno; when *pending is set
 // the new files are decided (the marker is written) and the next start
-// completes them, else nothing was replaced.
-bool or_run_files_commit(std::string* failed, int* error, bool* pending = nullptr);
+// completes them, else nothing was replaced. *unconfirmed (with *pending):
+// every file is in place, but a folder's sync failed, so the disk did not
+// confirm it holds them; the marker stays and the next start checks them.
+bool or_run_files_commit(std::string* failed, int* error, bool* pending = nullptr, bool* unconfirmed = nullptr);
 // Drops the gathered files and puts back the files written straight through.
 void or_run_files_abort();
 // Whether this thread gathers a command's files now.

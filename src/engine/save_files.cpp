@@ -209,7 +209,7 @@ std::string g_damaged_copy;
 bool current_bytes(const std::string& path, std::string* out) {
   std::string from = path;
   if (or_run_files_read_path(path, &from) && from.empty()) return false;
-  std::FILE* in = std::fopen(from.c_str(), "rb");
+  std::FILE* in = or_open_checked_path(from, kLongestSaveFile, nullptr);
   if (in == nullptr) return false;
   char block[16384];
   std::size_t n;
@@ -410,14 +410,23 @@ int place_standby_line(const char* text, char letter) {
 // slot lies outside the school week, leaves lesson k unplaced.
 // What one reading of a save found, for the verdict on a save that placed
 // only part of the lessons: lines that did not read (a failed check, a broken
-// layout), lines whose names are not those of their lesson, and whether the
-// file ended before the last real lesson.
+// layout), lines whose names are not those of their lesson, whether the
+// file ended before the last real lesson, and whether its real lessons'
+// lines came out of the order the writer gives them (the index each line
+// carries falls back): lines moved in the file, not posts changed, which
+// only ever drop or add lines.
 struct Reading {
   int damaged = 0;
   int mismatched = 0;
   bool short_file = false;
   bool any_line = false;
+  int last_index = -1;
+  bool out_of_order = false;
   std::int64_t save_written = 0;  // the save file's modification time, ns (0: unknown)
+  // Lines moved about: their names are other lessons' and their order not
+  // the writer's. Taken as they stand, every lesson would sit in another
+  // one's hour.
+  bool reordered() const { return out_of_order && mismatched > 0; }
 };
 Reading g_reading;
 
@@ -444,6 +453,8 @@ void place_real_line(const char* text, int k, int kind) {
     return;
   }
   if (!names_match(s, k)) ++g_reading.mismatched;
+  if (s.lesson < g_reading.last_index) g_reading.out_of_order = true;
+  g_reading.last_index = s.lesson;
   EngineLesson& l = g_eng_lessons[k];
   if (s.day >= 0 && or_slot_in_week(s.day, s.hour)) or_place_lesson_everywhere(k, s.day, s.hour);
   if (l.teacher >= 0 && l.teacher < kMaxTeachers) {
@@ -608,26 +619,41 @@ void unplace_all() {
 }
 
 // A save that left real lessons unplaced was damaged (lines that do not
-// read, or a file cut at a line's end while every line fits its lesson) or
+// read, a file cut at a line's end while every line fits its lesson, or no
+// line at all: an empty file, or one of zero bytes as a crash leaves it) or
 // belongs to other teaching posts (names that are not their lessons'). A
 // save that only ends early, every line fitting its lesson, is also what
 // posts added after the last lesson leave (a new teacher's, or an import's):
 // when the description was written after the save, the posts may have
 // changed since, and the save is taken for one of other posts, not for a
-// damaged file.
+// damaged file. Lines moved about are a damaged file whether or not every
+// lesson found a line.
 void note_verdict(const char* name) {
   bool missing = false;
   for (int i = 0; i < g_eng_school.lesson_count && !missing; ++i) {
     const EngineLesson& l = g_eng_lessons[i];
     missing = !or_lesson_placed(i) && !or_is_pseudo_class(l.class_index) && !or_is_calendar_teacher(l.teacher);
   }
-  if (!missing || !g_reading.any_line || or_is_test_run()) return;
+  if ((!missing && !g_reading.reordered()) || or_is_test_run()) return;
   bool posts_edited_since = g_description_written > 0 && g_reading.save_written > 0 &&
                             g_description_written > g_reading.save_written;
-  bool damaged = g_reading.damaged > 0 ||
+  bool damaged = !g_reading.any_line || g_reading.reordered() || g_reading.damaged > 0 ||
                  (g_reading.short_file && g_reading.mismatched == 0 && !posts_edited_since);
   g_pending_verdict = damaged ? SaveVerdict::kDamaged : SaveVerdict::kChanged;
   g_pending_file = name;
+}
+
+// The balancing's week ("savebi.txt") that does not fit is never taken over:
+// the recovery of a previous timetable reads "savego.txt", which is not the
+// week asked for. It is read as none, with the verdict on it pending for
+// the check to say (lessons that clash: a week of other posts).
+int balanced_week_not_read(const char* name, SaveVerdict verdict) {
+  if (g_pending_verdict == SaveVerdict::kWhole) {
+    g_pending_verdict = verdict;
+    g_pending_file = name;
+  }
+  unplace_all();
+  return -3;
 }
 
 }  // namespace
@@ -655,9 +681,10 @@ int or_load_timetable(int kind) {
     unplace_all();
     return -3;
   }
+  const char* name = nullptr;
   {
     IoMutexHold io;
-    const char* name = or_save_file_to_read(&savego_for_lack);
+    name = or_save_file_to_read(&savego_for_lack);
     unplace_all();
     g_reading = Reading{};
     if (!read_save_lines(name, kind)) return -3;
@@ -666,13 +693,22 @@ int or_load_timetable(int kind) {
     place_calendar_lessons_in_turn();
     placed = count_placed();
   }
+  bool balanced = std::strcmp(name, kSaveBi) == 0;
+  // Lines moved about are matched back to their lessons by their names, as
+  // for a save of changed posts: the critical error lets or_main recover.
+  if (g_reading.reordered()) {
+    if (balanced) return balanced_week_not_read(name, SaveVerdict::kDamaged);
+    or_raise_critical_error("SW", 0, "..\\Orario\\OR_VINU", 34);
+  }
   int total = g_eng_school.lesson_count;
   if (placed == 0 && total > 0) return -3;
   if (placed < total && savego_for_lack) placed = or_rebuild_calendar_lessons(2);
+  bool clash = (balanced || placed < total) && or_first_misplaced_lesson(false) >= 0;
+  if (balanced && clash) return balanced_week_not_read(name, SaveVerdict::kChanged);
   if (placed < total) {
     // Part of the timetable: the placed lessons must still fit together;
     // a clash means the save belongs to other teaching posts.
-    if (or_first_misplaced_lesson(false) >= 0) or_raise_critical_error("SW", 0, "..\\Orario\\OR_VINU", 34);
+    if (clash) or_raise_critical_error("SW", 0, "..\\Orario\\OR_VINU", 34);
     g_engine_services.rebuild_grids_and_evaluate();
     return placed;
   }

@@ -15,6 +15,7 @@
 #include "engine/errors.h"
 #include "engine/run_files.h"
 #include "engine/text_lines.h"
+#include "engine/whole_file_open.h"
 #include "platform/paths.h"
 
 namespace {
@@ -68,8 +69,14 @@ bool or_file_exists_now(const char* name) {
 void or_copy_current_or_raise(ReplacementFile& file, const char* name, const char* hint) {
   // A command's temporary was opened with the current contents in it.
   if (file.staged()) return;
-  std::FILE* in = std::fopen(kt::translate_path(name).c_str(), "rb");
-  if (in == nullptr) return;
+  WholeFileRefusal why = WholeFileRefusal::kNone;
+  std::FILE* in = or_open_checked_path(kt::translate_path(name), kLongestEngineFile, &why);
+  if (in == nullptr) {
+    if (why == WholeFileRefusal::kMissing) return;
+    // A FIFO or a device in the file's place has no contents to keep.
+    file.abandon();
+    or_raise_whole_file_refusal(name, why, kSource, 47);
+  }
   char block[16384];
   std::size_t n;
   bool written = true;

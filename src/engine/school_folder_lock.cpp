@@ -15,10 +15,13 @@
 namespace {
 
 constexpr const char* kFolderLockFile = ".\\orario.lock";
+// The lock is held by any engine command (a report run or a check as much
+// as a computation) and by a save of the timetable outside one: the text
+// says a command of the engine, never which.
 const char* const kFolderBusy[3] = {
-    "Un altro calcolo è già in corso in questa cartella (processo %ld)"_cp,
-    "In diesem Ordner läuft schon eine andere Berechnung (Prozess %ld)"_cp,
-    "Another computation is already running in this folder (process %ld)"};
+    "Un altro comando del motore di calcolo è già in corso in questa cartella (processo %ld)"_cp,
+    "In diesem Ordner läuft schon ein anderer Befehl des Rechenkerns (Prozess %ld)"_cp,
+    "Another engine command is already running in this folder (process %ld)"};
 const char* const kFolderBusyHint[3] = {"Attendere che finisca e ripetere l'operazione",
                                         "Warten, bis sie endet, und den Vorgang wiederholen",
                                         "Wait until it ends and repeat the operation"};

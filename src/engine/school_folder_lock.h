@@ -11,8 +11,8 @@
 #include "platform/folder_lock.h"
 
 // Takes the lock of the current (school) folder; a lock held by another
-// process raises the file error "Un altro calcolo è già in corso in questa
-// cartella (processo N)". A folder where the lock file cannot even be made
+// process raises the file error "Un altro comando del motore di calcolo è
+// già in corso in questa cartella (processo N)". A folder where the lock file cannot even be made
 // (read-only) is left unlocked, as nothing can be written there either.
 kt::FolderLock or_lock_school_folder();
 

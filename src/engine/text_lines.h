@@ -72,7 +72,8 @@ const char* or_stream_name(std::FILE* stream);
 void or_name_stream(std::FILE* stream, const char* name);
 // Why a write failed, in the language (0 Italian, 1 German, 2 English) for the
 // reason bracket of a file error: a full disk, missing rights, a read-only
-// disk, a failing disk, else that the file was not written whole. Never empty.
+// disk, a failing disk, links that lead round in a circle, else that the
+// file was not written whole. Never empty.
 const char* or_write_failure_reason(int error, int language);
 // True for the failures of the disk itself (full, read-only, failing), where
 // a hint such as "close the document in use" would mislead.
@@ -102,8 +103,10 @@ int or_write_status_line(std::FILE* stream, const char* text, char* work);
 // opened or read to its end or the target cannot be written whole.
 bool or_scramble_file(const char* source, const char* target);
 bool or_unscramble_file(const char* source, int replace, const char* target);
-// 0 success; errno when the source cannot be opened; -1 when the target
-// cannot be created, a block is not written whole, or reading fails.
+// 0 success; errno when the source cannot be opened or is no file to read
+// (a folder, a FIFO, a device: or_fopen's checks; during an engine command
+// such a source is the file error); -1 when the target cannot be created, a
+// block is not written whole, or reading fails.
 int or_copy_file(const char* source, const char* target);
 
 // Description-line operations; a field is the text between two '|'.

@@ -19,6 +19,7 @@
 #include "engine/shell_services.h"
 #include "engine/status_block.h"
 #include "engine/text_lines.h"
+#include "engine/whole_file_open.h"
 #include "platform/paths.h"
 #include "platform/system_files.h"
 
@@ -59,16 +60,18 @@ struct Contents {
   std::string bytes;
 };
 
-// The whole file (a running command's own new contents when it wrote it);
-// a file that exists but cannot be read ends the operation.
+// The whole file (a running command's own new contents when it wrote it); a
+// file that exists but cannot be read ends the operation, and so does a FIFO
+// or a device in its place, which would never end.
 Contents read_whole(const char* name) {
   Contents c;
   std::string from = kt::translate_path(name);
   if (or_run_files_read_path(from, &from) && from.empty()) return c;
-  std::FILE* in = std::fopen(from.c_str(), "rb");
+  WholeFileRefusal why = WholeFileRefusal::kNone;
+  std::FILE* in = or_open_checked_path(from, kLongestEngineFile, &why);
   if (in == nullptr) {
-    if (errno == ENOENT) return c;
-    or_raise_file_error(name, or_read_failure_reason(or_language()), kSource, 60);
+    if (why == WholeFileRefusal::kMissing) return c;
+    or_raise_whole_file_refusal(name, why, kSource, 60);
   }
   char block[16384];
   std::size_t n;

@@ -1,4 +1,4 @@
-// Opening a file the engine reads whole (see whole_file_open.h).
+// Opening a file the engine reads (see whole_file_open.h).
 //
 // The file is opened without waiting (O_NONBLOCK, so a FIFO with no writer
 // does not hold the open), its kind and length are taken from the open
@@ -36,10 +36,27 @@ const char* const kTexts[][3] = {
     {"Manca il permesso di leggere il file", "Keine Berechtigung, die Datei zu lesen"_cp,
      "No permission to read the file"},
     {"Il file non si apre", "Die Datei lässt sich nicht öffnen"_cp, "The file cannot be opened"},
+    {"Il nome è un collegamento simbolico che gira in tondo e non porta a nessun file"_cp,
+     "Der Name ist eine symbolische Verknüpfung, die im Kreis führt und zu keiner Datei"_cp,
+     "The name is a symbolic link that leads round in a circle to no file"},
+    {"È un collegamento a un altro file: non viene letto"_cp,
+     "Ist eine Verknüpfung zu einer anderen Datei: sie wird nicht gelesen"_cp,
+     "Is a link to another file: it is not read"},
 };
+static_assert(sizeof kTexts / sizeof kTexts[0] == static_cast<int>(WholeFileRefusal::kLink) + 1);
 
-WholeFileRefusal refusal_of_open_error(int error) {
+WholeFileRefusal refusal_of_open_error(int error, const std::string& path, WholeFileLinks links) {
   switch (error) {
+    case ELOOP: {
+      // Refused links open as a loop does: the entry itself tells them
+      // apart. A link to what is no file to read at all is said as that.
+      struct stat entry {}, target {};
+      if (links != WholeFileLinks::kRefuse || ::lstat(path.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode))
+        return WholeFileRefusal::kLinkLoop;
+      if (::stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) return WholeFileRefusal::kFolder;
+      if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) return WholeFileRefusal::kNotRegular;
+      return WholeFileRefusal::kLink;
+    }
     case ENOENT:
     case ENOTDIR: return WholeFileRefusal::kMissing;
     case ENAMETOOLONG: return WholeFileRefusal::kNameTooLong;
@@ -54,7 +71,40 @@ WholeFileRefusal refusal_of_open_error(int error) {
 
 }  // namespace
 
-std::FILE* or_open_whole_file(const char* name, long long max_bytes, WholeFileRefusal* why) {
+std::FILE* or_open_checked_path(const std::string& path, long long max_bytes, WholeFileRefusal* why,
+                                WholeFileLinks links) {
+  WholeFileRefusal ignored;
+  if (why == nullptr) why = &ignored;
+  *why = WholeFileRefusal::kNone;
+  int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (links == WholeFileLinks::kRefuse ? O_NOFOLLOW : 0);
+  int fd = ::open(path.c_str(), flags);
+  if (fd < 0) {
+    int error = errno;
+    *why = refusal_of_open_error(error, path, links);
+    errno = error;
+    return nullptr;
+  }
+  auto refuse = [&](WholeFileRefusal reason, int error) -> std::FILE* {
+    ::close(fd);
+    errno = error;
+    *why = reason;
+    return nullptr;
+  };
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return refuse(WholeFileRefusal::kFailed, errno);
+  if (S_ISDIR(info.st_mode)) return refuse(WholeFileRefusal::kFolder, EISDIR);
+  // A FIFO or socket cannot be read twice from its start, a device has no end.
+  if (!S_ISREG(info.st_mode))
+    return refuse(WholeFileRefusal::kNotRegular, S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode) ? ESPIPE : ENODEV);
+  if (max_bytes >= 0 && info.st_size > max_bytes) return refuse(WholeFileRefusal::kTooLong, EFBIG);
+  int mode = ::fcntl(fd, F_GETFL);
+  if (mode < 0 || ::fcntl(fd, F_SETFL, mode & ~O_NONBLOCK) != 0) return refuse(WholeFileRefusal::kFailed, errno);
+  std::FILE* stream = ::fdopen(fd, "rb");
+  if (stream == nullptr) return refuse(WholeFileRefusal::kFailed, errno);
+  return stream;
+}
+
+std::FILE* or_open_whole_file(const char* name, long long max_bytes, WholeFileRefusal* why, WholeFileLinks links) {
   WholeFileRefusal ignored;
   if (why == nullptr) why = &ignored;
   *why = WholeFileRefusal::kNone;
@@ -75,28 +125,8 @@ std::FILE* or_open_whole_file(const char* name, long long max_bytes, WholeFileRe
     }
     path = gathered;
   }
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) {
-    *why = refusal_of_open_error(errno);
-    return nullptr;
-  }
-  auto refuse = [&](WholeFileRefusal reason, int error) -> std::FILE* {
-    ::close(fd);
-    errno = error;
-    *why = reason;
-    return nullptr;
-  };
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) return refuse(WholeFileRefusal::kFailed, errno);
-  if (S_ISDIR(info.st_mode)) return refuse(WholeFileRefusal::kFolder, EISDIR);
-  // A FIFO or socket cannot be read twice from its start, a device has no end.
-  if (!S_ISREG(info.st_mode))
-    return refuse(WholeFileRefusal::kNotRegular, S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode) ? ESPIPE : ENODEV);
-  if (max_bytes >= 0 && info.st_size > max_bytes) return refuse(WholeFileRefusal::kTooLong, EFBIG);
-  int flags = ::fcntl(fd, F_GETFL);
-  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return refuse(WholeFileRefusal::kFailed, errno);
-  std::FILE* stream = ::fdopen(fd, "rb");
-  if (stream == nullptr) return refuse(WholeFileRefusal::kFailed, errno);
+  std::FILE* stream = or_open_checked_path(path, max_bytes, why, links);
+  if (stream == nullptr) return nullptr;
   or_register_stream(stream);
   or_name_stream(stream, name);
   return stream;
@@ -113,9 +143,10 @@ void or_raise_whole_file_refusal(const char* name, WholeFileRefusal why, const c
   or_raise_file_error(name ? name : "", or_whole_file_refusal_text(why, or_language()), source, line);
 }
 
-std::FILE* or_open_whole_file_or_raise(const char* name, long long max_bytes, const char* source, int line) {
+std::FILE* or_open_whole_file_or_raise(const char* name, long long max_bytes, const char* source, int line,
+                                       WholeFileLinks links) {
   WholeFileRefusal why = WholeFileRefusal::kNone;
-  std::FILE* stream = or_open_whole_file(name, max_bytes, &why);
+  std::FILE* stream = or_open_whole_file(name, max_bytes, &why, links);
   if (stream == nullptr && why != WholeFileRefusal::kMissing) or_raise_whole_file_refusal(name, why, source, line);
   return stream;
 }

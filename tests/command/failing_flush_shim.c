@@ -4,8 +4,10 @@
  * its close, which fail with ENOSPC and leave the stream's error indicator
  * set, as they do when the disk fills. A stream whose file's path contains
  * the text of KT_FAIL_CLOSE_OF writes everything but its close fails with
- * EIO, as a write error the system tells only at the close does. Every
- * other stream is untouched.
+ * EIO, as a write error the system tells only at the close does. A sync
+ * of a folder whose path contains the text of KT_FAIL_FOLDER_SYNC fails
+ * with EIO, as on a failing disk: the renames in it are done but the disk
+ * does not confirm it holds them. Every other stream is untouched.
  *
  * And a process killed at a chosen point: at its Nth rename (KT_KILL_AT_RENAME
  * N, counted from 1), or at the close of the first stream whose file's path
@@ -22,19 +24,26 @@
 #include <stdio_ext.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-static int path_contains(FILE* stream, const char* part) {
-  if (stream == NULL || part == NULL || part[0] == '\0') return 0;
+static int descriptor_contains(int fd, const char* part) {
+  if (fd < 0 || part == NULL || part[0] == '\0') return 0;
   char link[64], path[PATH_MAX];
-  snprintf(link, sizeof link, "/proc/self/fd/%d", fileno(stream));
+  snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
   ssize_t n = readlink(link, path, sizeof path - 1);
   if (n <= 0) return 0;
   path[n] = '\0';
   return strstr(path, part) != NULL;
 }
 
+static int path_contains(FILE* stream, const char* part) {
+  return stream != NULL && descriptor_contains(fileno(stream), part);
+}
+
 static int named_by(FILE* stream, const char* variable) { return path_contains(stream, getenv(variable)); }
+
+static int descriptor_named_by(int fd, const char* variable) { return descriptor_contains(fd, getenv(variable)); }
 
 static int refused(FILE* stream) { return named_by(stream, "KT_FAIL_WRITES_TO"); }
 
@@ -86,4 +95,15 @@ int fclose(FILE* stream) {
   real(stream);
   errno = ENOSPC;
   return EOF;
+}
+
+int fsync(int fd) {
+  static int (*real)(int) = NULL;
+  if (real == NULL) real = (int (*)(int))dlsym(RTLD_NEXT, "fsync");
+  struct stat st;
+  if (descriptor_named_by(fd, "KT_FAIL_FOLDER_SYNC") && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    errno = EIO;
+    return -1;
+  }
+  return real(fd);
 }

@@ -316,8 +316,8 @@ TEST(OrarioFaults, ASecondRunInOneFolderIsRefused) {
     for (const char* command : {"CALC:scuola2.txt", "REPO:scuola2.txt"}) {
       Outcome o = run_orario(school, "LANG=it_IT.UTF-8", std::string("--time-limit 5 ") + command);
       EXPECT_EQ(o.status, 1) << command;
-      EXPECT_TRUE(contains(o.err, "Un altro calcolo è già in corso in questa cartella (processo " +
-                                      std::to_string(::getpid()) + ")"))
+      EXPECT_TRUE(contains(o.err, "Un altro comando del motore di calcolo è già in corso in questa cartella "
+                                  "(processo " + std::to_string(::getpid()) + ")"))
           << command << ": " << o.err;
       EXPECT_EQ(read_file(school.file("savego.txt")), save) << command;
       EXPECT_FALSE(fs::exists(school.path() / "Orario" / "Orario Classi.txt")) << command;

@@ -213,3 +213,37 @@ TEST(OrarioTakeOver, ACommandThatSavedInPlaceOfADamagedSaveSaysSo) {
       EXPECT_NE(read_file(school.file("savego.txt")), damaged) << id;
     }
 }
+
+// An empty save, or one of zero bytes as a crash leaves it, is a damaged
+// save, not a missing one: every command that reads the saved week says so
+// and exits 4, the file is kept byte for byte as savego_danneggiato.txt
+// beside the week saved in its place; so does the report run of a zeroed
+// week taken back from aside.
+TEST(OrarioTakeOver, AnEmptyOrZeroedSaveIsDamagedWhicheverCommandReadsIt) {
+  const char* kText = "Warning: the saved timetable's file was damaged (kept as savego_danneggiato.txt).";
+  const std::string zeroed(4096, '\0');
+  for (const std::string& save : {std::string(), zeroed})
+    for (const char* command : {"REPO:scuola2.txt", "SOST:scuola2.txt", "SOLO:scuola2.txt", "ASAU:scuola2.txt",
+                                "DISP:scuola2.txt", "SNOD:scuola2.txt", "RIGO:scuola2.txt",
+                                "--seed 3 --time-limit 2 CALC:scuola2.txt"}) {
+      std::string id = std::string(command) + (save.empty() ? " empty" : " zeroed");
+      TempDir school;
+      write_file(school.file("scuola2.txt"), piccola());
+      write_file(school.file("assenze.txt"), "GIORNO:1\nMOTIVO:Malattia\nASSENTE:ROSSI|Malattia|111110000000\n");
+      write_file(school.file("savego.txt"), save);
+      Outcome o = run_orario(school, kEnv[2], command);
+      EXPECT_EQ(o.status, 4) << id << ": " << o.err;
+      EXPECT_TRUE(contains(o.err, kText)) << id << ": " << o.err;
+      EXPECT_EQ(read_file(school.file("savego_danneggiato.txt")), save) << id;
+      EXPECT_NE(read_file(school.file("savego.txt")), save) << id << ": a week is saved in its place";
+    }
+  TempDir school;
+  write_file(school.file("scuola2.txt"), piccola());
+  write_file(school.file("savego.txt"), plain_save());
+  write_file(school.file("savego_precedente.txt"), zeroed);
+  Outcome back = run_orario(school, kEnv[2], "--take-back scuola2.txt");
+  EXPECT_EQ(back.status, 4) << back.err;
+  EXPECT_TRUE(contains(back.err, kText)) << back.err;
+  EXPECT_EQ(read_file(school.file("savego_danneggiato.txt")), zeroed);
+  EXPECT_EQ(read_file(school.file("savego_precedente.txt")), plain_save());
+}

@@ -120,11 +120,12 @@ TEST(TextFiles, ScrambleUnscrambleCopyAndReadTheHeader) {
   EXPECT_EQ(or_copy_file("source.txt", "copy.txt"), 0);
   EXPECT_EQ(or_copy_file("missing.txt", "copy.txt"), ENOENT);
   EXPECT_EQ(read_file("copy.txt"), big) << "copied whole, then kept";
-  // A folder opens for reading but every read fails (EISDIR): not an end of
-  // file. The copy reports it and leaves the old target as it was.
+  // A folder is no file to read (every read would fail, EISDIR): it is
+  // refused at the open, never taken for an empty file. The copy reports
+  // it and leaves the old target as it was.
   std::filesystem::create_directory("folder");
   write_file("target.txt", "old");
-  EXPECT_EQ(or_copy_file("folder", "target.txt"), -1);
+  EXPECT_EQ(or_copy_file("folder", "target.txt"), EISDIR);
   EXPECT_EQ(read_file("target.txt"), "old");
   EXPECT_FALSE(std::filesystem::exists("target.txt.kt-tmp-" + std::to_string(::getpid())));
   // The school's header lines.
