@@ -238,6 +238,7 @@ Rect CAlfaDlg::PageArea() const {
 void CAlfaDlg::OnLayoutChanged() {
   DockSideWindows();
   if (!IsWindow() || !g_current_page || !g_current_page->IsWindow()) return;
+  WidenForPageBar();
   PlacePage();
   g_current_page->MoveWindow(g_page_rect);
 }
@@ -282,6 +283,26 @@ void CAlfaDlg::OnMouseWheel(int delta, Point) {
     bar.SendMessage(kMsgMouseWheel, WParam(std::uint16_t(std::int16_t(delta))) << 16, 0);
     return;
   }
+}
+
+// A page as wide as the page area but taller (the screen's height ends the
+// frame's growth, or a window docked under the buttons takes some of it)
+// gets the bar down inside the area: without more width the bar would
+// cover the page's right edge and a bar across would come with it. The
+// frame takes the bar's width when the screen has it.
+bool CAlfaDlg::WidenForPageBar() {
+  if (IsZoomed() || IsIconic() || m_page_size.cx == 0) return false;
+  Rect area = PageArea();
+  const int t = PageScrollBar::kThickness;
+  if (m_page_size.cy <= area.Height() || m_page_size.cx > area.Width() || m_page_size.cx <= area.Width() - t)
+    return false;
+  Rect r = GetWindowRect(), work = backend().WorkArea();
+  int w = r.Width() + m_page_size.cx - (area.Width() - t);
+  if (w > work.Width()) return false;
+  int x = std::max(work.left, std::min(r.left, work.right - w));
+  m_fitted_size = {w, r.Height()};
+  MoveWindow(Rect{x, r.top, x + w, r.bottom});
+  return true;
 }
 
 // Where the page goes: the page area, or, for a page larger than the area,
