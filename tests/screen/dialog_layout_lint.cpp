@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 
+#include "platform/controls/button.h"
 #include "platform/controls/list_view.h"
 #include "platform/device_context.h"
 #include "platform/dialog.h"
@@ -245,8 +246,10 @@ std::vector<std::string> lint_window_shown(Window& top, const DisplayList& paint
       continue;
     }
     // Across, what the control shows is cut by everything it lies in; down,
-    // only by the control itself (the page around it scrolls).
+    // only by the control itself (the page around it scrolls). A button's
+    // caption keeps off its frame, as the template lint's room says.
     Rect own = top.ScreenToClient(w->ClientToScreen(w->GetClientRect()));
+    if (dynamic_cast<Button*>(w)) clip.right = std::min(clip.right, own.right - 2);
     int half_line = metrics.LineHeight(op.font) / 2;
     bool cut_across = box.right > clip.right + 1 || box.left < clip.left - 1;
     bool cut_down = box.bottom > own.bottom + half_line || box.top < own.top - half_line;

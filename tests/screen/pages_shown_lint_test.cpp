@@ -4,8 +4,9 @@
 // font's widths (headless). Each page is opened as the "Pagine" rows open
 // it; on it no text is cut (a caption set at run time, a column heading or
 // a cell, a column past its list's edge), no list scrolls sideways and the
-// frame shows the page without a bar across; so does the teaching-weight
-// dialog of page 15. What is found is compared with the worklist
+// frame shows the page without a bar across; so do the teaching-weight
+// dialog of page 15, the "Pagine" panel and the problems monitor of the
+// computation page. What is found is compared with the worklist
 // (pages_worklist.txt beside this file) as the template lint does: a new
 // problem fails, and so does a listed one that no longer occurs. A few
 // column widths are fixed on purpose and named below with the reason.
@@ -16,7 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "board/problems_monitor.h"
 #include "constraints/special_options.h"
+#include "structure/trial_computation.h"
 #include "screen/dialog_layout_lint.h"
 #include "shell/frame_test_support.h"
 #include "shell/home_page.h"
@@ -116,6 +119,16 @@ TEST_F(PagesShown, OnAWideScreenEveryPageShowsItsDataWhole) {
         std::string where = "page " + std::to_string(g_current_page_template);
         Note(kLanguages[language], where, lint_window_shown(g_frame, ui.Render(g_frame), screen.metrics()));
         if (page_bar_across()) Note(kLanguages[language], where, {"the page scrolls sideways"});
+        if (g_launcher_panel.IsWindowVisible())
+          Note(kLanguages[language], "Pagine", lint_window_shown(g_launcher_panel, ui.Render(g_launcher_panel),
+                                                                 screen.metrics()));
+        if (page == kPageMake) {
+          ASSERT_TRUE(ui.Click(*g_current_page, Cmake::kProblemsId));
+          ASSERT_TRUE(g_problems_monitor.IsWindowVisible());
+          Note(kLanguages[language], "problems", lint_window_shown(g_problems_monitor, ui.Render(g_problems_monitor),
+                                                                   screen.metrics()));
+          ui.Click(g_problems_monitor, Cquadropbs::kCloseId);
+        }
       }
       alfadlg_go_to_page(kPageOraspec);
       ui.OnNextModal([&](Dialog& d) {
