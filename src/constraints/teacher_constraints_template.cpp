@@ -126,48 +126,48 @@ constexpr Builder build() {
   b.help(kVhLessonDerogations, 664, 298);
   // Right: full days, idle hours, rest, returns, options. Its fields end
   // at 880 and its "?" buttons at 894: the page (896 units) fits a wide
-  // screen's page area whole. Captions that are long in a language take
-  // two lines.
+  // screen's page area whole. "Minimo giorni:" takes two lines where a
+  // language makes it long.
   b.label("Giorni con ESATTAMENTE Ore", 680, 28, 98);
   b.combo(3060, 780, 28, 26);
-  b.add("Static", -1, "Minimo giorni:", 0, 808, 25, 46, 18);
+  b.add("Static", -1, "Minimo giorni:", 0, 808, 26, 46, 18);
   b.combo(3061, 856, 28, 24);
   b.help(kVhExactDays, 882, 28);
   b.add("Static", -1, "Giorni PIENI tra la PRIMA Ora e la ", 0, 680, 44, 120, 16);
   b.combo(3062, 802, 44);
   b.combo(3063, 856, 44, 24);
-  b.label("Giorni PIENI tra l'Ora", 680, 62, 98);
-  b.combo(3064, 780, 62, 26);
-  b.add("Static", -1, "e l'ULTIMA", 0, 808, 61, 46, 18);
+  b.label("Giorni PIENI tra l'Ora", 680, 62, 96);
+  b.combo(3064, 776, 62, 22);
+  b.label("e l'ULTIMA", 798, 62, 56);
   b.combo(3065, 856, 62, 24);
-  b.label("Giorni PIENI tra l'Ora", 680, 80, 98);
-  b.combo(3066, 780, 80, 26);
+  b.label("Giorni PIENI tra l'Ora", 680, 76, 96);
+  b.combo(3066, 776, 76, 22);
   // A one-letter caption is never looked up in the caption tables: the page
   // writes this one in the user's language, room left for "und".
-  b.add("Static", V::kFullDaysAndId, "e", 0, 808, 82, 18, 10);
-  b.combo(3067, 828, 80, 26);
-  b.combo(3068, 856, 80, 24);
+  b.add("Static", V::kFullDaysAndId, "e", 0, 800, 78, 16, 10);
+  b.combo(3067, 818, 76, 26);
+  b.combo(3068, 856, 76, 24);
   b.help(kVhFullDays, 882, 44);
-  b.add("Static", -1, "Ore Buche in più per compensare vincoli onerosi"_cp, 0, 680, 96, 152, 16);
-  b.combo(3069, 836, 96, 44);
-  b.help(kVhExtraIdle, 882, 96);
-  b.add("ComboBox", V::kMaxBudayId, "", kList, 680, 114, 200, 90);
-  b.label("Ore Buche obbligatorie nella settimana", 680, 130, 168);
-  b.combo(3070, 852, 130, 28);
-  b.help(kVhRequiredIdle, 882, 130);
-  b.label("Riposo necessario", 680, 146, 70);
-  b.label("dopo", 752, 146, 20);
-  b.combo(3071, 774, 146);
-  b.label("ore in classe", 808, 146, 72);
-  b.help(kVhRest, 882, 146);
-  b.label("Rientri pomeriggio", 680, 162, 70);
-  b.label("Max", 752, 162, 20);
-  b.combo(3072, 774, 162);
-  b.help(kVhReturns, 882, 162);
-  b.add("Button", V::kConsecutiveId, "Può vedere le classi in giorni consecutivi"_cp, kCheck, 680, 180, 200, 10);
-  b.help(kVhConsecutive, 882, 178);
-  b.add("Button", V::kReleaseId, "Svincolato da controllo lezioni ultime ore", kCheck, 680, 194, 200, 10);
-  b.help(kVhRelease, 882, 192);
+  b.label("Ore Buche in più per compensare vincoli onerosi"_cp, 680, 92, 166);
+  b.combo(3069, 848, 92, 32);
+  b.help(kVhExtraIdle, 882, 92);
+  b.add("ComboBox", V::kMaxBudayId, "", kList, 680, 106, 200, 90);
+  b.label("Ore Buche obbligatorie nella settimana", 680, 122, 168);
+  b.combo(3070, 852, 122, 28);
+  b.help(kVhRequiredIdle, 882, 122);
+  b.label("Riposo necessario", 680, 138, 70);
+  b.label("dopo", 752, 138, 20);
+  b.combo(3071, 774, 138);
+  b.label("ore in classe", 808, 138, 72);
+  b.help(kVhRest, 882, 138);
+  b.label("Rientri pomeriggio", 680, 154, 70);
+  b.label("Max", 752, 154, 20);
+  b.combo(3072, 774, 154);
+  b.help(kVhReturns, 882, 154);
+  b.add("Button", V::kConsecutiveId, "Può vedere le classi in giorni consecutivi"_cp, kCheck, 680, 172, 200, 10);
+  b.help(kVhConsecutive, 882, 170);
+  b.add("Button", V::kReleaseId, "Svincolato da controllo lezioni ultime ore", kCheck, 680, 186, 200, 10);
+  b.help(kVhRelease, 882, 184);
   // Bottom.
   b.add("Edit", V::kHelpPaneId, "", kEsMultiLine | kEsReadOnly | kWsBorder | kWsVScroll, 8, 350, 640, 56);
   b.add("Button", V::kTestId, "PROVA l'orario del Professore", kPush, 680, 230, 200, 16);

@@ -238,7 +238,6 @@ Rect CAlfaDlg::PageArea() const {
 void CAlfaDlg::OnLayoutChanged() {
   DockSideWindows();
   if (!IsWindow() || !g_current_page || !g_current_page->IsWindow()) return;
-  WidenForPageBar();
   PlacePage();
   g_current_page->MoveWindow(g_page_rect);
 }
@@ -257,23 +256,31 @@ void CAlfaDlg::GrowForPage(int template_id) {
   Size natural = dialog_template_client_size(*t);
   m_page_size = natural;
   if (IsZoomed() || IsIconic()) return;
-  Rect r = GetWindowRect();
-  if (m_fitted_size.cx == 0) m_least_size = m_fitted_size = {r.Width(), r.Height()};
-  if (r.Width() != m_fitted_size.cx || r.Height() != m_fitted_size.cy) m_least_size = {r.Width(), r.Height()};
-  Rect area = PageArea();
-  Rect work = backend().WorkArea();
-  int w = std::min(work.Width(), std::max(m_least_size.cx, r.Width() - area.Width() + natural.cx));
-  int h = std::min(work.Height(), std::max(m_least_size.cy, r.Height() - area.Height() + natural.cy));
-  m_fitted_size = {w, h};
-  // Moved over for the panel and not moved since: where it was is its place.
-  int left = m_moved_for_panel && r.left == m_panel_left_edge ? m_left_before_panel : r.left;
-  int x = std::max(work.left, std::min(left, work.right - w)), y = std::max(work.top, std::min(r.top, work.bottom - h));
-  int with_room = LeftEdgeWithRoomForPanel(x, w);
-  m_moved_for_panel = with_room != x;
-  m_left_before_panel = x;
-  m_panel_left_edge = with_room;
-  if (w == r.Width() && h == r.Height() && with_room == r.left) return;
-  MoveWindow(Rect{with_room, y, with_room + w, y + h});
+  // A second pass when the first changed the page area itself: the
+  // remote-processing window docks again for the frame's new width, and
+  // below the buttons it takes height from the page, which the frame then
+  // gives back as far as the screen allows.
+  for (int pass = 0; pass < 2; ++pass) {
+    Rect r = GetWindowRect();
+    if (m_fitted_size.cx == 0) m_least_size = m_fitted_size = {r.Width(), r.Height()};
+    if (r.Width() != m_fitted_size.cx || r.Height() != m_fitted_size.cy) m_least_size = {r.Width(), r.Height()};
+    Rect area = PageArea();
+    Rect work = backend().WorkArea();
+    int w = std::min(work.Width(), std::max(m_least_size.cx, r.Width() - area.Width() + natural.cx));
+    int h = std::min(work.Height(), std::max(m_least_size.cy, r.Height() - area.Height() + natural.cy));
+    m_fitted_size = {w, h};
+    // Moved over for the panel and not moved since: where it was is its place.
+    int left = m_moved_for_panel && r.left == m_panel_left_edge ? m_left_before_panel : r.left;
+    int x = std::max(work.left, std::min(left, work.right - w)), y = std::max(work.top, std::min(r.top, work.bottom - h));
+    int with_room = LeftEdgeWithRoomForPanel(x, w);
+    m_moved_for_panel = with_room != x;
+    m_left_before_panel = x;
+    m_panel_left_edge = with_room;
+    if (w == r.Width() && h == r.Height() && with_room == r.left) return;
+    MoveWindow(Rect{with_room, y, with_room + w, y + h});
+    Rect now = PageArea();
+    if (now.Width() >= natural.cx && now.Height() >= natural.cy) return;
+  }
 }
 
 void CAlfaDlg::OnMouseWheel(int delta, Point) {
@@ -283,26 +290,6 @@ void CAlfaDlg::OnMouseWheel(int delta, Point) {
     bar.SendMessage(kMsgMouseWheel, WParam(std::uint16_t(std::int16_t(delta))) << 16, 0);
     return;
   }
-}
-
-// A page as wide as the page area but taller (the screen's height ends the
-// frame's growth, or a window docked under the buttons takes some of it)
-// gets the bar down inside the area: without more width the bar would
-// cover the page's right edge and a bar across would come with it. The
-// frame takes the bar's width when the screen has it.
-bool CAlfaDlg::WidenForPageBar() {
-  if (IsZoomed() || IsIconic() || m_page_size.cx == 0) return false;
-  Rect area = PageArea();
-  const int t = PageScrollBar::kThickness;
-  if (m_page_size.cy <= area.Height() || m_page_size.cx > area.Width() || m_page_size.cx <= area.Width() - t)
-    return false;
-  Rect r = GetWindowRect(), work = backend().WorkArea();
-  int w = r.Width() + m_page_size.cx - (area.Width() - t);
-  if (w > work.Width()) return false;
-  int x = std::max(work.left, std::min(r.left, work.right - w));
-  m_fitted_size = {w, r.Height()};
-  MoveWindow(Rect{x, r.top, x + w, r.bottom});
-  return true;
 }
 
 // Where the page goes: the page area, or, for a page larger than the area,

@@ -242,9 +242,6 @@ class CAlfaDlg : public CResizableDialog {
   int m_home_coordinate[2] = {0, 0};  // left, top where the frame was before it moved over
   // A page larger than the page area keeps its template's size and scrolls.
   void PlacePage();
-  // Widens the frame by what the page bar down takes, when that bar alone
-  // would make the page scroll sideways too; false when it cannot.
-  bool WidenForPageBar();
   kt::ui::Size m_page_size;
   kt::ui::Size m_fitted_size;  // the size the frame last took for a page
   kt::ui::Size m_least_size;   // its starting size, or the size the user gave it

@@ -63,8 +63,8 @@ std::vector<ControlTemplate> build_controls() {
   c.push_back({"ComboBox", P::kGroupId, "", kDrop, kRightX + 72, 136, 30, 150});
   c.push_back({"Button", P::kGroupsHelpId, "?", kOwner, kRightX + 104, 136, 12, 12});
   c.push_back({"Button", P::kNoRotationId, "La Classe\nNON RUOTA", kOwner, kRightX + 72, 150, 84, 18});
-  c.push_back({"Static", kStaticId, "Non serve l'ora buca nell'intervallo, ossia DOPO l'ora"_cp, 0, kRightX, 178,
-               kRightWidth, 10});
+  c.push_back({"Static", kStaticId, "Non serve l'ora buca nell'intervallo, ossia DOPO l'ora"_cp, 0, kRightX, 170,
+               kRightWidth, 18});
   constexpr const char* kOr[4] = {"", "oppure", "oppure", "oppure"};
   for (int k = 0; k < 4; ++k) {
     int x = kRightX + k * (kHourWidth + 4);
