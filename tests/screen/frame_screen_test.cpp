@@ -135,6 +135,17 @@ class FrameOnScreen : public screen::OnScreenTest {
     Point screen = control.ClientToScreen(control.GetClientRect().Center());
     screen::x_click(x_, native_window(top), top.ScreenToClient(screen), screen);
   }
+  // A click as a window manager that focuses the window clicked passes it
+  // on: the keyboard moves to the window, the press follows, and the
+  // button comes up a moment later (a person's click).
+  void ClickFocusing(Window& control) {
+    Window& top = *control.GetTopLevel();
+    Point screen = control.ClientToScreen(control.GetClientRect().Center());
+    XSetInputFocus(x_, native_window(top), RevertToParent, CurrentTime);
+    screen::x_button_event(x_, native_window(top), top.ScreenToClient(screen), screen, ButtonPress);
+    settle();
+    screen::x_button_event(x_, native_window(top), top.ScreenToClient(screen), screen, ButtonRelease);
+  }
   void DoubleClick(Window& top, Point screen) {
     for (int i = 0; i < 2; ++i) screen::x_click(x_, native_window(top), top.ScreenToClient(screen), screen);
   }
@@ -384,7 +395,7 @@ TEST_F(FrameOnScreen, AFirstClickOnAPagineRowAfterABoxOrALanguageOpensItsPage) {
   ASSERT_TRUE(close_box.done);
   settle();
   ASSERT_TRUE(g_launcher_panel.IsWindowVisible());
-  Click(*g_launcher_panel.GetDlgItem(Calfaopi::TextId(4)));  // "Sedi (Plessi) ..."
+  ClickFocusing(*g_launcher_panel.GetDlgItem(Calfaopi::TextId(4)));  // "Sedi (Plessi) ..."
   EXPECT_TRUE(pump_until([] { return g_current_page_template == 141u; })) << "after a message box";
 
   alfadlg_go_to_page(kPageHome);
@@ -393,7 +404,7 @@ TEST_F(FrameOnScreen, AFirstClickOnAPagineRowAfterABoxOrALanguageOpensItsPage) {
   ASSERT_TRUE(pump_until([] { return g_language == 2 && g_home_page.IsWindow(); }));
   settle();
   ASSERT_TRUE(g_launcher_panel.IsWindowVisible());
-  Click(*g_launcher_panel.GetDlgItem(Calfaopi::TextId(5)));  // the subjects
+  ClickFocusing(*g_launcher_panel.GetDlgItem(Calfaopi::TextId(5)));  // the subjects
   EXPECT_TRUE(pump_until([] { return g_current_page_template == 142u; })) << "after a change of language";
   alfadlg_go_to_page(kPageHome);
   Click(*g_home_page.GetDlgItem(CPlenixDlg::kItalian));

@@ -171,7 +171,14 @@ int MirrorWindow::handle(int event) {
           if (m && !m->refusal_pending) refuse = false;
           if (m) m->refusal_pending = false;
         }
+        // A press under way in the active window (its control holds the
+        // mouse) keeps that window active until the button comes up: the
+        // keyboard the window manager gives back elsewhere meanwhile would
+        // take the pressed control's focus, and with it the click.
+        Window* held = Window::GetCapture();
+        bool pressing = held && active && held->GetTopLevel() == active && active != w;
         if (refuse && active && active != w && active->IsWindowVisible() && screen) screen->GiveKeyboardBack(*active);
+        else if (pressing) return;
         else if (w->IsWindowEnabled() && active != w) w->SetActiveWindow();
         // A window under a modal dialog brings the dialog back to the front.
         else if (!w->IsWindowEnabled() && active && active != w) backend().TopLevelActivated(*active);
