@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <set>
 
 #include "platform/controls/button.h"
@@ -268,6 +269,19 @@ std::vector<std::string> lint_window_shown(Window& top, const DisplayList& paint
     for (Window* c : w->Children()) pending.push_back(c);
   }
   return out;
+}
+
+WorklistDiff diff_with_worklist(const std::set<std::string>& found, const std::string& path) {
+  std::set<std::string> listed;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') listed.insert(line);
+  WorklistDiff diff;
+  for (const std::string& f : found)
+    if (!listed.count(f)) diff.added += f + "\n";
+  for (const std::string& l : listed)
+    if (!found.count(l)) diff.gone += l + "\n";
+  return diff;
 }
 
 }  // namespace kt::ui

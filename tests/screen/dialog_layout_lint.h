@@ -14,6 +14,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,5 +64,13 @@ std::vector<std::string> lint_dialog_layout(const DialogTemplate& t, const TextM
 // by less than half a line. One line per problem, the same problem of a
 // list column once: "template T, control C \"text\": problem".
 std::vector<std::string> lint_window_shown(Window& top, const DisplayList& painted, const TextMetrics& metrics);
+
+// What was found against a worklist file (one problem a line, '#' lines are
+// comments): the problems it does not list, and the listed ones no longer
+// found; each one a line.
+struct WorklistDiff {
+  std::string added, gone;
+};
+WorklistDiff diff_with_worklist(const std::set<std::string>& found, const std::string& path);
 
 }  // namespace kt::ui

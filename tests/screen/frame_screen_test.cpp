@@ -122,6 +122,15 @@ class FrameOnScreen : public screen::OnScreenTest {
     }
     OnScreenTest::TearDown();
   }
+  // The frame on the small sample school, back home from the configuration
+  // menu, with its "Pagine" panel beside it.
+  void OpenFrameWithPanel() {
+    OpenFrame("\\KestrinTempusDati\\piccola");
+    alfadlg_go_to_page(kPageConfigMenu);
+    alfadlg_go_to_page(kPageHome);
+    settle();
+    ASSERT_TRUE(g_launcher_panel.IsWindowVisible());
+  }
   void OpenFrame(const char* folder) {
     ASSERT_TRUE(og_set_current_folder(folder));
     ASSERT_TRUE(g_frame.Create(nullptr));
@@ -251,11 +260,7 @@ TEST_F(FrameOnScreen, TheUserAndTheWindowManagerSizeTheFrameAndItsPage) {
 
 TEST_F(FrameOnScreen, ThePagesPanelStaysBesideTheFrameAndReachesEveryRow) {
   if (!started_) return;
-  OpenFrame("\\KestrinTempusDati\\piccola");
-  alfadlg_go_to_page(kPageConfigMenu);
-  alfadlg_go_to_page(kPageHome);
-  settle();
-  ASSERT_TRUE(g_launcher_panel.IsWindowVisible());
+  OpenFrameWithPanel();
   auto beside = [] {
     Rect frame = g_frame.GetWindowRect(), panel = g_launcher_panel.GetWindowRect();
     return panel.left >= frame.right && panel.top == frame.top;
@@ -378,11 +383,7 @@ TEST_F(FrameOnScreen, TheSectionButtonsAnswerAfterALanguageASchoolAndTheSubstitu
 // not taken back by the frame.
 TEST_F(FrameOnScreen, AFirstClickOnAPagineRowAfterABoxOrALanguageOpensItsPage) {
   if (!started_) return;
-  OpenFrame("\\KestrinTempusDati\\piccola");
-  alfadlg_go_to_page(kPageConfigMenu);
-  alfadlg_go_to_page(kPageHome);
-  settle();
-  ASSERT_TRUE(g_launcher_panel.IsWindowVisible());
+  OpenFrameWithPanel();
   Stepper close_box([&] {
     for (Window* w : top_level_windows())
       if (auto* box = dynamic_cast<CMessageBox*>(w); box && box->IsWindowVisible() && native_window(*box)) {

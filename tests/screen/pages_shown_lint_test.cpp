@@ -12,7 +12,6 @@
 // column widths are fixed on purpose and named below with the reason.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -143,17 +142,9 @@ TEST_F(PagesShown, OnAWideScreenEveryPageShowsItsDataWhole) {
   });
   set_backend(&ui.headless());
 
-  std::set<std::string> worklist;
-  std::ifstream in(std::string(KT_SOURCE_DIR) + "/tests/screen/pages_worklist.txt");
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty() && line[0] != '#') worklist.insert(line);
-  std::string added, gone;
-  for (const std::string& f : found_)
-    if (!worklist.count(f)) added += f + "\n";
-  for (const std::string& w : worklist)
-    if (!found_.count(w)) gone += w + "\n";
-  EXPECT_TRUE(added.empty()) << "new problems of pages shown:\n" << added;
-  EXPECT_TRUE(gone.empty()) << "mended, take them off the worklist:\n" << gone;
+  WorklistDiff diff = diff_with_worklist(found_, std::string(KT_SOURCE_DIR) + "/tests/screen/pages_worklist.txt");
+  EXPECT_TRUE(diff.added.empty()) << "new problems of pages shown:\n" << diff.added;
+  EXPECT_TRUE(diff.gone.empty()) << "mended, take them off the worklist:\n" << diff.gone;
 }
 
 }  // namespace
