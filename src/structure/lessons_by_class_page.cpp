@@ -520,9 +520,10 @@ void Clacoco::StartJoin() {
   }
 }
 
-// The hint shows once, under the grid and without taking the keyboard from
-// it: the yellow cells it points to stay in sight, and a hint already
-// shown stays where the user may have moved it.
+// The hint shows once, under the grid (above it when the screen has no
+// room below) and without taking the keyboard from it: the yellow cells it
+// points to stay in sight, and a hint already shown stays where the user
+// may have moved it.
 void Clacoco::ShowJoinHint() {
   if (m_join_hint.IsWindow() && m_join_hint.IsWindowVisible()) return;
   m_join_hint.Create(this);
@@ -530,7 +531,9 @@ void Clacoco::ShowJoinHint() {
   Rect grid = m_grid.GetWindowRect(), hint = m_join_hint.GetWindowRect();
   Rect work = backend().WorkArea();
   int x = std::clamp(grid.left, work.left, std::max(work.left, work.right - hint.Width()));
-  int y = std::clamp(grid.bottom + 2, work.top, std::max(work.top, work.bottom - hint.Height()));
+  int y = grid.bottom + 2;
+  if (y + hint.Height() > work.bottom && grid.top - 2 - hint.Height() >= work.top) y = grid.top - 2 - hint.Height();
+  y = std::clamp(y, work.top, std::max(work.top, work.bottom - hint.Height()));
   m_join_hint.MoveWindow(Rect{x, y, x + hint.Width(), y + hint.Height()});
   m_join_hint.ShowWindow(kSwShowNa);
 }

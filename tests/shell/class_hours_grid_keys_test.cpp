@@ -3,7 +3,9 @@
 // hint once, beside the grid and without taking the keyboard; the arrow
 // keys then move the highlight down past the rows in sight, the grid
 // scrolls with it, the hint is not shown again, and the join still waits
-// for the click on a yellow cell that picks its second hour.
+// for the click on a yellow cell that picks its second hour. So on the
+// test screen and on a small one (1024x600), where the hint finds no room
+// under the grid.
 #include <algorithm>
 
 #include "frame_test_support.h"
@@ -25,8 +27,8 @@ std::vector<Window*> hints_shown() {
   return out;
 }
 
-TEST_F(ClassHoursGrid, ArrowsScrollToTheHighlightAndTheJoinHintShowsOnce) {
-  Run([&] {
+void arrows_scroll_and_the_hint_shows_once(TestDriver& ui) {
+  {
     alfadlg_go_to_page(kPageLacoco);
     auto* page = dynamic_cast<Clacoco*>(g_current_page);
     ASSERT_NE(page, nullptr);
@@ -71,7 +73,16 @@ TEST_F(ClassHoursGrid, ArrowsScrollToTheHighlightAndTheJoinHintShowsOnce) {
     })) << "the two hours were not joined";
     ui.Click(*hint, CGuideWindow::kCloseId);
     ui.Click(*page, Clacoco::kAbandon2Id);  // the school as it was
-  });
+  }
+}
+
+TEST_F(ClassHoursGrid, ArrowsScrollToTheHighlightAndTheJoinHintShowsOnce) {
+  Run([&] { arrows_scroll_and_the_hint_shows_once(ui); });
+}
+
+TEST_F(ClassHoursGrid, OnASmallScreenTheHintLeavesTheGridInSight) {
+  ui.headless().SetWorkArea(Rect{0, 0, 1024, 600});
+  Run([&] { arrows_scroll_and_the_hint_shows_once(ui); });
 }
 
 }  // namespace
