@@ -36,11 +36,11 @@ const MlText kDone = {"Bilanciamento terminato: prendere l'orario bilanciato o s
                       "Balancing finished: take the balanced timetable or drop it."};
 const MlText kSavedInPlace = {"Bilanciamento terminato: orario salvato.", "Ausgleich beendet: Stundenplan gespeichert.",
                               "Balancing finished: timetable saved."};
-const MlText kTaken = {"L'orario bilanciato e' ora l'orario salvato; il precedente e' messo da parte.",
+const MlText kTaken = {"L'orario bilanciato è ora l'orario salvato; il precedente è messo da parte."_cp,
                        "Der ausgeglichene Stundenplan ist jetzt der gespeicherte; der vorige ist beiseitegelegt.",
                        "The balanced timetable is now the saved one; the previous one is set aside."};
 const MlText kTakenNoReports = {
-    "L'orario bilanciato e' ora l'orario salvato, ma i suoi report NON sono stati scritti.",
+    "L'orario bilanciato è ora l'orario salvato, ma i suoi report NON sono stati scritti."_cp,
     "Der ausgeglichene Stundenplan ist jetzt der gespeicherte, aber seine Berichte wurden NICHT geschrieben.",
     "The balanced timetable is now the saved one, but its reports were NOT written."};
 const MlText kReportsNotWritten = {
@@ -56,7 +56,7 @@ const MlText kAskTake = {"Prendere l'orario bilanciato come orario salvato?\n(No
 const MlText kTakeCaption = {"Prendi l'orario bilanciato", "Ausgeglichenen übernehmen"_cp, "Take the balanced timetable"};
 const MlText kDropCaption = {"Scarta", "Verwerfen", "Drop"};
 const MlText kFailed = {"Bilanciamento NON riuscito.", "Ausgleich NICHT gelungen.", "Balancing FAILED."};
-const MlText kNoThread = {"Bilanciamento non avviato: un altro calcolo e' in corso.",
+const MlText kNoThread = {"Bilanciamento non avviato: un altro calcolo è in corso."_cp,
                           "Ausgleich nicht gestartet: eine andere Berechnung läuft."_cp,
                           "Balancing not started: another computation is running."};
 

@@ -19,10 +19,16 @@ CelaincoWnd g_busy_popup_2;
 namespace {
 
 const MlText kErrorsLeft = {
-    "Attenzione: l'orario contiene ancora %d errori.\r\nL'elenco e' nel file \"Errori Residui.txt\" della cartella Orario.",
+    "Attenzione: l'orario contiene ancora %d errori.\r\nL'elenco è nel file \"Errori Residui.txt\" della cartella Orario."_cp,
     "Achtung: der Stundenplan enthält noch %d Fehler.\r\nDie Liste steht in der Datei \"Fehler Rückstände.txt\" im Ordner "
     "Orario."_cp,
     "Warning: the timetable still holds %d errors.\r\nThey are listed in the file \"Remaining Errors.txt\" of the folder "
+    "Orario."};
+const MlText kOneErrorLeft = {
+    "Attenzione: l'orario contiene ancora 1 errore.\r\nÈ descritto nel file \"Errori Residui.txt\" della cartella Orario."_cp,
+    "Achtung: der Stundenplan enthält noch 1 Fehler.\r\nEr steht in der Datei \"Fehler Rückstände.txt\" im Ordner "
+    "Orario."_cp,
+    "Warning: the timetable still holds 1 error.\r\nIt is described in the file \"Remaining Errors.txt\" of the folder "
     "Orario."};
 const MlText kWarnTitle = {"Attenzione", "Achtung", "Warning"};
 const MlText kCloseCaption = {"Chiudi", "Schließen"_cp, "Close"};
@@ -61,7 +67,7 @@ void run_ended(Cmake& window, std::int32_t result, int errors_left) {
 
 void Cmakewarn::ShowFor(Window* owner, int errors_left) {
   char text[300];
-  std::snprintf(text, sizeof text, kErrorsLeft.Get(), errors_left);
+  std::snprintf(text, sizeof text, (errors_left == 1 ? kOneErrorLeft : kErrorsLeft).Get(), errors_left);
   m_text = text;
   if (!IsWindow() && !Create(owner)) return;
   SetDlgItemText(kTextId, m_text.c_str());

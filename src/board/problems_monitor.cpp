@@ -64,7 +64,7 @@ const ControlTemplate kControls[] = {
      kLvsReport | kLvsSingleSel | kLvsShowSelAlways | kWsBorder | kWsTabStop, 6, 26, 288, 142},
     {"Button", Cquadropbs::kGrantId, "Concedi la deroga", kButton, 6, 172, 80, 16},
     {"Button", Cquadropbs::kHistoryId, "Memorizza il risultato", kButton, 90, 172, 90, 16},
-    {"Button", Cquadropbs::kRestartId, "Riparti da capo", kBsAutoCheckBox | kWsTabStop, 184, 174, 70, 12},
+    {"Button", Cquadropbs::kRestartId, "Riparti da capo", kBsAutoCheckBox | kWsTabStop, 184, 174, 108, 12},
     {"Static", Cquadropbs::kNoticeId, "", kSsLeft, 6, 192, 220, 10},
     {"Button", Cquadropbs::kCloseId, "Chiudi", kButton, 238, 190, 56, 16},
 };
@@ -134,7 +134,8 @@ bool Cquadropbs::OnInitDialog() {
   SetDlgItemText(kCloseId, kCloseCaption.Get());
   ListView* list = list_of(*this);
   list->SetExtendedStyle(kLvsExFullRowSelect | kLvsExGridLines);
-  const int widths[5] = {36, 50, 110, 50, 220};
+  // "Constraint" and "Begrenzung" whole; the five within the list's width.
+  const int widths[5] = {36, 72, 100, 50, 150};
   for (int c = 0; c < 5; ++c) list->InsertColumn(c, kColumns[ui_language() % 3][c], kLvcfmtLeft, widths[c]);
   m_shown_signature = 0;
   SetTimer(kTimer, kTimerMs);

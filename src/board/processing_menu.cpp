@@ -80,7 +80,7 @@ const DialogTemplate kTemplate = {Cmakedibi::kTemplate, "Elaborazione dell'orari
                                   kControls};
 
 const MlText kNotComputedQuestion = {
-    "Questo orario non e' stato elaborato o contiene ancora errori.\nProcedere egualmente?",
+    "Questo orario non è stato elaborato o contiene ancora errori.\nProcedere egualmente?"_cp,
     "Dieser Stundenplan wurde nicht berechnet oder enthält noch Fehler.\nTrotzdem fortfahren?"_cp,
     "This timetable was not computed or still holds errors.\nGo on anyway?"};
 

@@ -51,7 +51,7 @@ const MlText kBadTeachers = {"Numero di professori per aula non valido (da 0 a 9
 const MlText kNotSaved = {"Impostazioni delle aule non salvate: assegnazione non avviata.",
                           "Zimmereinstellungen nicht gespeichert: Zuweisung nicht gestartet.",
                           "Room settings not saved: allocation not started."};
-const MlText kNoThread = {"Assegnazione non avviata: un altro calcolo e' in corso.",
+const MlText kNoThread = {"Assegnazione non avviata: un altro calcolo è in corso."_cp,
                           "Zuweisung nicht gestartet: eine andere Berechnung läuft."_cp,
                           "Allocation not started: another computation is running."};
 const MlText kRunning = {"Assegnazione in corso...", "Zuweisung läuft..."_cp, "Allocation running..."};

@@ -124,56 +124,59 @@ constexpr Builder build() {
   b.help(kVhPresenceDerogations, 664, 250);
   b.add("Button", V::kLessonDerogationsId, "", kPush, 362, 298, 300, 44);
   b.help(kVhLessonDerogations, 664, 298);
-  // Right: full days, idle hours, rest, returns, options.
-  b.label("Giorni con ESATTAMENTE Ore", 680, 28, 100);
-  b.combo(3060, 782, 28, 28);
-  b.label("Minimo giorni:", 812, 28, 56);
-  b.combo(3061, 870, 28);
-  b.help(kVhExactDays, 902, 28);
+  // Right: full days, idle hours, rest, returns, options. Its fields end
+  // at 880 and its "?" buttons at 894: the page (896 units) fits a wide
+  // screen's page area whole. "Minimo giorni:" takes two lines where a
+  // language makes it long.
+  b.label("Giorni con ESATTAMENTE Ore", 680, 28, 98);
+  b.combo(3060, 780, 28, 26);
+  b.add("Static", -1, "Minimo giorni:", 0, 808, 26, 46, 18);
+  b.combo(3061, 856, 28, 24);
+  b.help(kVhExactDays, 882, 28);
   b.add("Static", -1, "Giorni PIENI tra la PRIMA Ora e la ", 0, 680, 44, 120, 16);
   b.combo(3062, 802, 44);
-  b.combo(3063, 868, 44);
-  b.label("Giorni PIENI tra l'Ora", 680, 62, 98);
-  b.combo(3064, 780, 62, 28);
-  b.label("e l'ULTIMA", 810, 62, 56);
-  b.combo(3065, 868, 62);
-  b.label("Giorni PIENI tra l'Ora", 680, 76, 98);
-  b.combo(3066, 780, 76, 28);
+  b.combo(3063, 856, 44, 24);
+  b.label("Giorni PIENI tra l'Ora", 680, 62, 96);
+  b.combo(3064, 776, 62, 22);
+  b.label("e l'ULTIMA", 798, 62, 56);
+  b.combo(3065, 856, 62, 24);
+  b.label("Giorni PIENI tra l'Ora", 680, 76, 96);
+  b.combo(3066, 776, 76, 22);
   // A one-letter caption is never looked up in the caption tables: the page
   // writes this one in the user's language, room left for "und".
-  b.add("Static", V::kFullDaysAndId, "e", 0, 810, 78, 18, 10);
-  b.combo(3067, 830, 76, 28);
-  b.combo(3068, 868, 76);
-  b.help(kVhFullDays, 902, 44);
-  b.label("Ore Buche in più per compensare vincoli onerosi"_cp, 680, 92, 170);
-  b.combo(3069, 852, 92, 44);
-  b.help(kVhExtraIdle, 902, 92);
-  b.add("ComboBox", V::kMaxBudayId, "", kList, 680, 106, 216, 90);
-  b.label("Ore Buche obbligatorie nella settimana", 680, 122, 170);
-  b.combo(3070, 852, 122);
-  b.help(kVhRequiredIdle, 902, 122);
+  b.add("Static", V::kFullDaysAndId, "e", 0, 800, 78, 16, 10);
+  b.combo(3067, 818, 76, 26);
+  b.combo(3068, 856, 76, 24);
+  b.help(kVhFullDays, 882, 44);
+  b.label("Ore Buche in più per compensare vincoli onerosi"_cp, 680, 92, 166);
+  b.combo(3069, 848, 92, 32);
+  b.help(kVhExtraIdle, 882, 92);
+  b.add("ComboBox", V::kMaxBudayId, "", kList, 680, 106, 200, 90);
+  b.label("Ore Buche obbligatorie nella settimana", 680, 122, 168);
+  b.combo(3070, 852, 122, 28);
+  b.help(kVhRequiredIdle, 882, 122);
   b.label("Riposo necessario", 680, 138, 70);
   b.label("dopo", 752, 138, 20);
   b.combo(3071, 774, 138);
-  b.label("ore in classe", 808, 138, 92);
-  b.help(kVhRest, 902, 138);
+  b.label("ore in classe", 808, 138, 72);
+  b.help(kVhRest, 882, 138);
   b.label("Rientri pomeriggio", 680, 154, 70);
   b.label("Max", 752, 154, 20);
   b.combo(3072, 774, 154);
-  b.help(kVhReturns, 902, 154);
-  b.add("Button", V::kConsecutiveId, "Può vedere le classi in giorni consecutivi"_cp, kCheck, 680, 172, 216, 10);
-  b.help(kVhConsecutive, 902, 170);
-  b.add("Button", V::kReleaseId, "Svincolato da controllo lezioni ultime ore", kCheck, 680, 186, 216, 10);
-  b.help(kVhRelease, 902, 184);
+  b.help(kVhReturns, 882, 154);
+  b.add("Button", V::kConsecutiveId, "Può vedere le classi in giorni consecutivi"_cp, kCheck, 680, 172, 200, 10);
+  b.help(kVhConsecutive, 882, 170);
+  b.add("Button", V::kReleaseId, "Svincolato da controllo lezioni ultime ore", kCheck, 680, 186, 200, 10);
+  b.help(kVhRelease, 882, 184);
   // Bottom.
   b.add("Edit", V::kHelpPaneId, "", kEsMultiLine | kEsReadOnly | kWsBorder | kWsVScroll, 8, 350, 640, 56);
-  b.add("Button", V::kTestId, "PROVA l'orario del Professore", kPush, 680, 230, 216, 16);
-  b.add("Button", V::kHiddenTestId, "PROVA", kPush, 680, 250, 216, 16);
-  b.add("Button", V::kSaveId, "!SALVA", kPush, 680, 270, 106, 16);
-  b.add("Button", V::kAbandonId, "!ABBANDONA", kPush, 790, 270, 106, 16);
-  b.add("Button", V::kHowToId, "#Come fare?", kPush, 680, 290, 106, 16);
-  b.add("Button", V::kAutoSaveId, "Salva senza conferma se cambiato", kCheck, 680, 312, 216, 10);
-  b.help(kVhGeneral, 790, 290);
+  b.add("Button", V::kTestId, "PROVA l'orario del Professore", kPush, 680, 230, 200, 16);
+  b.add("Button", V::kHiddenTestId, "PROVA", kPush, 680, 250, 200, 16);
+  b.add("Button", V::kSaveId, "!SALVA", kPush, 680, 270, 98, 16);
+  b.add("Button", V::kAbandonId, "!ABBANDONA", kPush, 782, 270, 98, 16);
+  b.add("Button", V::kHowToId, "#Come fare?", kPush, 680, 290, 98, 16);
+  b.add("Button", V::kAutoSaveId, "Salva senza conferma se cambiato", kCheck, 680, 312, 200, 10);
+  b.help(kVhGeneral, 782, 290);
   return b;
 }
 
@@ -189,7 +192,7 @@ constexpr std::array<ControlTemplate, kControls> make_controls() {
 constexpr std::array<ControlTemplate, kControls> kControlsTable = make_controls();
 
 const DialogTemplate kTemplates[] = {
-    {V::kTemplate, "8 Vincoli Professori", kWsPopup | kWsCaption | kWsSysMenu | kWsThickFrame, 0, 0, 916, 412,
+    {V::kTemplate, "8 Vincoli Professori", kWsPopup | kWsCaption | kWsSysMenu | kWsThickFrame, 0, 0, 896, 412,
      kControlsTable},
 };
 

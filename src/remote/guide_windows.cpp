@@ -31,6 +31,14 @@ const ControlTemplate kGuideControls[] = {
     {"Button", CGuideWindow::kCloseId, "Chiudi questa finestra", kOwner, 194, 132, 100, 16},
 };
 
+// The co-teaching hint says one sentence while the user picks a cell of the
+// grid it points to: a low window, so that even a small screen keeps room
+// for it beside the grid.
+const ControlTemplate kHintControls[] = {
+    {"Edit", CGuideWindow::kTextId, "", kPane, 6, 6, 288, 26},
+    {"Button", CGuideWindow::kCloseId, "Chiudi questa finestra", kOwner, 194, 38, 100, 16},
+};
+
 const ControlTemplate kNoticeControls[] = {
     {"Edit", CGuideWindow::kTextId, "", kPane, 6, 6, 288, 80},
     {"Button", CGuideWindow::kUnderstoodId, "Ho capito: non ripetere più questo messaggio"_cp, kOwner, 6, 92, 184,
@@ -44,7 +52,7 @@ const DialogTemplate kGuideTemplates[] = {
     {Clegsipay::kTemplate, "Ore di laboratorio parzialmente assistite", kWindow, 0, 0, 300, 154, kGuideControls},
     {Clegsarti::kTemplate, "Classi articolate", kWindow, 0, 0, 300, 154, kGuideControls},
     {Clegsgrul::kTemplate, "Gruppi all'interno delle classi", kWindow, 0, 0, 300, 154, kGuideControls},
-    {Clegslaco::kTemplate, "Compresenze", kWindow, 0, 0, 300, 154, kGuideControls},
+    {Clegslaco::kTemplate, "Compresenze", kWindow, 0, 0, 300, 60, kHintControls},
     {Clegsimco::kTemplate, "Importare i dati", kWindow, 0, 0, 300, 114, kNoticeControls},
     {Clegsgene::kTemplate, "Come iniziare", kWindow, 0, 0, 300, 154, kGuideControls},
     {Clegs_trasfe::kTemplate, "Trasferire i dati su un altro computer", kWindow, 0, 0, 300, 154, kGuideControls},

@@ -168,7 +168,9 @@ void Csissiedit::FillLists() {
     any = any || m_missing[i] > 0;
   }
   m_reread.EnableWindow(any);
-  for (ListView& list : m_lists) ui_fit_list_columns(list, 0, 2, false);
+  // Every column keeps its width from the headings and only the widest
+  // gives way when they do not fit: the names and codes are the page's data.
+  for (ListView& list : m_lists) ui_fit_list_columns(list, -1, -1, false);
 }
 
 bool Csissiedit::OnCommand(WParam w, LParam l) {

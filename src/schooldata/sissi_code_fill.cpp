@@ -13,6 +13,7 @@
 #include "schooldata/sissi_code_check.h"
 #include "schooldata/sissi_import_page.h"
 #include "schooldata/ui_school_model.h"
+#include "shell/list_utilities.h"
 #include "shell/ml_text.h"
 
 using namespace kt::ui;
@@ -163,6 +164,7 @@ bool CsissiASK::OnInitDialog() {
     m_list.EnsureVisible(alike + 5 < m_list.GetItemCount() ? alike + 5 : m_list.GetItemCount() - 1);
     m_list.EnsureVisible(alike);
   }
+  ui_fit_list_columns(m_list, -1, -1, false);
   return true;
 }
 

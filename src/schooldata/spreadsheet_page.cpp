@@ -159,7 +159,7 @@ void Coraxls::OpenFile() {
     read = ReadStoredFile();
   };
   if (!read_chosen_file("TXT(*.txt)|*.txt||", "", read_file) || !read) return;
-  ui_fit_list_columns(m_list, 0, 12, false);
+  ui_fit_list_columns(m_list, -1, -1, false);  // no column hidden: "Progr." is the row's number
   EnableAfterRead(true);
 }
 

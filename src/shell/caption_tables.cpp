@@ -397,7 +397,7 @@ const MlText g_ml_static_captions[] = {
     {"Ore", "Stunden", "Hours"},
     {"Aggiungi", "Hinzufügen"_cp, "Add"},
     {"e ", "und ", "and "},
-    {"Ore Buche in più per compensare vincoli onerosi"_cp, "Mehr Freistunden als Ausgleich schwerer Bedingungen",
+    {"Ore Buche in più per compensare vincoli onerosi"_cp, "Mehr Freistunden für schwere Bedingungen"_cp,
      "Extra gap hours to make up for heavy constraints"},
     {"Insegnanti e ore del giorno:", "Lehrer und Stunden des Tages:", "Teachers and hours of the day:"},
     {"Motivo:", "Grund:", "Reason:"},

@@ -130,7 +130,7 @@ void CXQGridBase::OnKeyDown(int key, unsigned mods) {
       return;
     default: ListView::OnKeyDown(key, mods); return;
   }
-  MoveTo(row, std::min(column, m_columns - 1), 0);
+  MoveTo(row, std::min(column, m_columns - 1), 2);
 }
 
 bool CXQGridBase::OnChildNotify(std::uint32_t message, WParam w, LParam l, LResult* result) {

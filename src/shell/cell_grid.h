@@ -40,7 +40,9 @@ class CXQGridBase : public kt::ui::ListView {
   void ClearHighlight();
   void InvalidateCell(int row, int column);
 
-  // Told of every move and click: row, column, 1 for a right click.
+  // Told of every move and click: row, column, and the flag: 0 for a left
+  // click (or a move the page asked for), 1 for a right click, 2 for a move
+  // by a key.
   std::function<void(int row, int column, int flag)> m_on_cell_selected;
   std::function<void()> m_on_delete_key;
   int m_marker_column = 0;

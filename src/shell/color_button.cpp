@@ -48,8 +48,9 @@ void CColorButton::DrawCaption(DeviceContext& dc, const Rect& inside, const std:
     for (std::size_t i = 0; i + 1 < caption.size(); ++i)
       if (caption[i] == '\n' && static_cast<unsigned char>(caption[i + 1]) >= 0x20) ++breaks;
     // Centred on the lines the text really breaks into (words do not fill a
-    // line to its end, so the text's width over the line's undercounts them).
-    int lines = std::max({dc.GetTextExtent(caption).cx / width + 1, breaks + 1,
+    // line to its end, so the text's width over the line's undercounts them;
+    // a text as wide as the line is one line).
+    int lines = std::max({(dc.GetTextExtent(caption).cx + width - 1) / width, breaks + 1,
                           int(DeviceContext::BreakLines(dc.metrics(), dc.font(), caption, width, true).size())});
     int free_height = r.Height() - lines * dc.metrics().LineHeight(dc.font());
     if (free_height > 0) r.top += free_height / 2;
@@ -90,7 +91,10 @@ bool CColorButton::DrawItem(DrawItemInfo& info) {
   dc.FillRect(inside, m_background);
   if (disabled) dc.Checker(inside, rgb(255, 255, 255));
   dc.SetTextColor(m_text);
-  DrawCaption(dc, inside, look.caption, pressed, disabled);
+  // The caption keeps a pixel off the coloured frame drawn on `inside`: a
+  // caption as wide as the button breaks into lines rather than touch it.
+  DrawCaption(dc, Rect{inside.left + 1, inside.top, inside.right - 1, inside.bottom}, look.caption, pressed,
+              disabled);
 
   Color frame = look.frame;
   if (m_frame_color != 0) frame = m_frame_color;

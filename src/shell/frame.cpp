@@ -257,23 +257,31 @@ void CAlfaDlg::GrowForPage(int template_id) {
   Size natural = dialog_template_client_size(*t);
   m_page_size = natural;
   if (IsZoomed() || IsIconic()) return;
-  Rect r = GetWindowRect();
-  if (m_fitted_size.cx == 0) m_least_size = m_fitted_size = {r.Width(), r.Height()};
-  if (r.Width() != m_fitted_size.cx || r.Height() != m_fitted_size.cy) m_least_size = {r.Width(), r.Height()};
-  Rect area = PageArea();
-  Rect work = backend().WorkArea();
-  int w = std::min(work.Width(), std::max(m_least_size.cx, r.Width() - area.Width() + natural.cx));
-  int h = std::min(work.Height(), std::max(m_least_size.cy, r.Height() - area.Height() + natural.cy));
-  m_fitted_size = {w, h};
-  // Moved over for the panel and not moved since: where it was is its place.
-  int left = m_moved_for_panel && r.left == m_panel_left_edge ? m_left_before_panel : r.left;
-  int x = std::max(work.left, std::min(left, work.right - w)), y = std::max(work.top, std::min(r.top, work.bottom - h));
-  int with_room = LeftEdgeWithRoomForPanel(x, w);
-  m_moved_for_panel = with_room != x;
-  m_left_before_panel = x;
-  m_panel_left_edge = with_room;
-  if (w == r.Width() && h == r.Height() && with_room == r.left) return;
-  MoveWindow(Rect{with_room, y, with_room + w, y + h});
+  // A second pass when the first changed the page area itself: the
+  // remote-processing window docks again for the frame's new width, and
+  // below the buttons it takes height from the page, which the frame then
+  // gives back as far as the screen allows.
+  for (int pass = 0; pass < 2; ++pass) {
+    Rect r = GetWindowRect();
+    if (m_fitted_size.cx == 0) m_least_size = m_fitted_size = {r.Width(), r.Height()};
+    if (r.Width() != m_fitted_size.cx || r.Height() != m_fitted_size.cy) m_least_size = {r.Width(), r.Height()};
+    Rect area = PageArea();
+    Rect work = backend().WorkArea();
+    int w = std::min(work.Width(), std::max(m_least_size.cx, r.Width() - area.Width() + natural.cx));
+    int h = std::min(work.Height(), std::max(m_least_size.cy, r.Height() - area.Height() + natural.cy));
+    m_fitted_size = {w, h};
+    // Moved over for the panel and not moved since: where it was is its place.
+    int left = m_moved_for_panel && r.left == m_panel_left_edge ? m_left_before_panel : r.left;
+    int x = std::max(work.left, std::min(left, work.right - w)), y = std::max(work.top, std::min(r.top, work.bottom - h));
+    int with_room = LeftEdgeWithRoomForPanel(x, w);
+    m_moved_for_panel = with_room != x;
+    m_left_before_panel = x;
+    m_panel_left_edge = with_room;
+    if (w == r.Width() && h == r.Height() && with_room == r.left) return;
+    MoveWindow(Rect{with_room, y, with_room + w, y + h});
+    Rect now = PageArea();
+    if (now.Width() >= natural.cx && now.Height() >= natural.cy) return;
+  }
 }
 
 void CAlfaDlg::OnMouseWheel(int delta, Point) {

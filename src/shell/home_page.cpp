@@ -108,8 +108,10 @@ const MlText kCloudCodePrompt = {
     "Inserire la password per l'accesso a Cloud (contattare assistenza se non si conosce)",
     "Passwort f\xFCr den Cloud-Zugang eingeben (wenden Sie sich an den Kundendienst, wenn Sie es nicht kennen)",
     "Enter the password for the Cloud access (contact support if you do not know it)"};
-const MlText kMinimumLength = {"Lunghezza Minima: %d caratteri", "Mindestl\xE4nge: %d Zeichen",
+const MlText kMinimumLength = {"Lunghezza Minima: %d caratteri", "Minimale L\xE4nge: %d Zeichen",
                                "Minimum Length: %d characters"};
+const MlText kCloudCodeName = {"Password per l'accesso a Cloud", "Passwort f\xFCr den Cloud-Zugang",
+                               "Password for the Cloud access"};
 const MlText kGettingStartedText = {"KestrinTempus non ha un manuale d'uso: what you see is what you get!",
                                     "KestrinTempus hat kein Handbuch: what you see is what you get!",
                                     "KestrinTempus has no user manual: what you see is what you get!"};
@@ -171,9 +173,12 @@ int ui_require_school_folder(int mode) {
       if (g_frame_service_hooks.keep_cloud_code) g_frame_service_hooks.keep_cloud_code(code.c_str());
       return 2;
     }
-    char text[80];
-    std::snprintf(text, sizeof text, kMinimumLength.Get(), kCloudCodeLength);
-    ui_message_box(text);
+    // Named: the refusal is about the cloud password, not a school's name.
+    char text[200];
+    std::snprintf(text, sizeof text, "%s\n%s", kCloudCodeName.Get(), kMinimumLength.Get());
+    char shown[240];
+    std::snprintf(shown, sizeof shown, text, kCloudCodeLength);
+    ui_message_box(shown);
   }
   if (mode != 2) ui_message_box(kSelectFirst);
   return 0;

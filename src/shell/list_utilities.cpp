@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/controls/scroll_bar.h"
+
 using namespace kt::ui;
 
 namespace {
@@ -65,7 +67,12 @@ void sort_copies(std::vector<RowCopy>& rows, int column, int direction) {
   });
 }
 
-int window_width(const ListView& list) { return list.GetWindowRect().Width(); }
+// The width the columns are fitted into: the list's window, less the row
+// bar while it shows (a list's bar lies inside its window here), so that
+// fitted columns never need the list to scroll sideways.
+int window_width(const ListView& list) {
+  return list.GetWindowRect().Width() - (list.HasRowsScrollBar() ? kScrollBarWidth : 0);
+}
 
 void hide_and_size_headers(ListView& list, int last_hidden, int last_header, bool header_flag, int* sum) {
   int count = list.GetColumnCount();

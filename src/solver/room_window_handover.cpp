@@ -27,31 +27,31 @@ int building_slots() {
 
 const char* const kNoRooms[3] = {
     "Nessuna aula da assegnare: indicare quante aule ha ogni plesso.%s%s",
-    "Keine Klassenzimmer zuzuweisen: bitte die Zahl der Zimmer je Gebaeude angeben.%s%s",
+    "Keine Klassenzimmer zuzuweisen: bitte die Zahl der Zimmer je Gebäude angeben.%s%s"_cp,
     "No classrooms to allocate: give the number of rooms of each building.%s%s"};
 const char* const kBadCount[3] = {"Numero di aule non valido: %s (da 0 a 99).%s",
-                                  "Ungueltige Zahl der Zimmer: %s (0 bis 99).%s",
+                                  "Ungültige Zahl der Zimmer: %s (0 bis 99).%s"_cp,
                                   "Invalid number of rooms: %s (0 to 99).%s"};
 const char* const kEnough[3] = {
-    "Le aule (%s) bastano per tutte le %s classi: ogni classe resta nella propria aula, non c'e' nulla da assegnare.",
-    "Die Zimmer (%s) reichen fuer alle %s Klassen: jede Klasse bleibt in ihrem Zimmer, nichts zuzuweisen.",
+    "Le aule (%s) bastano per tutte le %s classi: ogni classe resta nella propria aula, non c'è nulla da assegnare."_cp,
+    "Die Zimmer (%s) reichen für alle %s Klassen: jede Klasse bleibt in ihrem Zimmer, nichts zuzuweisen."_cp,
     "The rooms (%s) are enough for all %s classes: every class keeps its own room, nothing to allocate."};
 const char* const kFirstBuilding[3] = {
     "Il primo plesso non ha aule: l'assegnazione parte dalle sue aule.%s%s",
-    "Das erste Gebaeude hat keine Zimmer: die Zuweisung beginnt mit seinen Zimmern.%s%s",
+    "Das erste Gebäude hat keine Zimmer: die Zuweisung beginnt mit seinen Zimmern.%s%s"_cp,
     "The first building has no rooms: the allocation starts from its rooms.%s%s"};
 const char* const kUnknownClass[3] = {"Classe %s sconosciuta: non fa parte della scuola.%s",
-                                      "Unbekannte Klasse %s: sie gehoert nicht zur Schule.%s",
+                                      "Unbekannte Klasse %s: sie gehört nicht zur Schule.%s"_cp,
                                       "Unknown class %s: it is not a class of the school.%s"};
 const char* const kUnknownRoom[3] = {
     "Aula vietata %s della classe %s: nessuna classe ha un'aula con questo nome.",
     "Verbotenes Zimmer %s der Klasse %s: keine Klasse hat ein Zimmer mit diesem Namen.",
     "Forbidden room %s of class %s: no class has a room of that name."};
 const char* const kTooMany[3] = {"Classe %s: al massimo 30 aule vietate.%s",
-                                 "Klasse %s: hoechstens 30 verbotene Zimmer.%s",
+                                 "Klasse %s: höchstens 30 verbotene Zimmer.%s"_cp,
                                  "Class %s: at most 30 forbidden rooms.%s"};
 const char* const kLongName[3] = {"Nome di aula non valido (al massimo 20 caratteri, senza '|'): %s%s",
-                                  "Ungueltiger Zimmername (hoechstens 20 Zeichen, ohne '|'): %s%s",
+                                  "Ungültiger Zimmername (höchstens 20 Zeichen, ohne '|'): %s%s"_cp,
                                   "Invalid room name (at most 20 characters, no '|'): %s%s"};
 const char* const kUnallocated[3] = {
     "%s ore senza aula: restano nell'aula della classe (vedere \"ERRORI Allocazione Aule\").%s",
@@ -59,8 +59,8 @@ const char* const kUnallocated[3] = {
     "%s lessons without a room: they stay in their class's room (see \"ERRORI Allocazione Aule\").%s"};
 
 const char* const kTaken[3] = {
-    "Per avere meno cambi d'aula alcune ore sono state spostate: questo orario e' ora l'orario salvato, il "
-    "precedente e' messo da parte.",
+    "Per avere meno cambi d'aula alcune ore sono state spostate: questo orario è ora l'orario salvato, il "
+    "precedente è messo da parte."_cp,
     "Für weniger Zimmerwechsel wurden Stunden verschoben: dieser Stundenplan ist jetzt der gespeicherte, der vorige "
     "ist beiseitegelegt."_cp,
     "Lessons were moved to save room changes: this timetable is now the saved one, the previous one is set aside."};

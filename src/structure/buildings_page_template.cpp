@@ -1,9 +1,11 @@
 // Dialog template of the buildings page (141), built once from loops: on
 // the left the building rows (name, no-transfer box, three reachable
 // buildings each with its hour) and the transfer minutes; on the right the
-// rotation half (class list, group, break hours); the help pane and the
-// save buttons below. Laid out for the frame's page area of 548 x 338
-// dialog units; template order is Tab order.
+// rotation half (class list, group, break hours), as wide as its four hour
+// lists need to show " Non gestito" in the three languages; the help pane
+// and the save buttons below. 656 x 338 dialog units: a wide screen shows
+// it whole beside the "Pagine" panel, a small one scrolls it; template
+// order is Tab order.
 #include <vector>
 
 #include "platform/cp1252.h"
@@ -52,24 +54,24 @@ std::vector<ControlTemplate> build_controls() {
   c.push_back({"Button", P::kMinutesHelpId, "?", kOwner, 368, 196, 12, 12});
   c.push_back({"Button", P::kAssociateId, "Associazione delle Classi ai Plessi ", kOwner, 4, 216, 180, 16});
 
-  constexpr int kRightX = 388;
+  constexpr int kRightX = 388, kRightWidth = 264, kHourWidth = 63;
   c.push_back({"Button", P::kRotationHelpId, "Gestione di due Plessi con rotazione delle Classi nel Plesso disagiato",
-               kOwner, kRightX, 2, 156, 22});
+               kOwner, kRightX, 2, kRightWidth, 22});
   c.push_back({"ListView", P::kClassListId, "", kLvsReport | kLvsShowSelAlways | kWsBorder | kWsTabStop, kRightX, 28,
-               156, 104});
+               kRightWidth, 104});
   c.push_back({"Static", kStaticId, "Gruppo di rotazione", 0, kRightX, 138, 70, 10});
   c.push_back({"ComboBox", P::kGroupId, "", kDrop, kRightX + 72, 136, 30, 150});
   c.push_back({"Button", P::kGroupsHelpId, "?", kOwner, kRightX + 104, 136, 12, 12});
   c.push_back({"Button", P::kNoRotationId, "La Classe\nNON RUOTA", kOwner, kRightX + 72, 150, 84, 18});
-  c.push_back({"Static", kStaticId, "Non serve l'ora buca nell'intervallo, ossia DOPO l'ora"_cp, 0, kRightX, 170, 156,
-               18});
+  c.push_back({"Static", kStaticId, "Non serve l'ora buca nell'intervallo, ossia DOPO l'ora"_cp, 0, kRightX, 170,
+               kRightWidth, 18});
   constexpr const char* kOr[4] = {"", "oppure", "oppure", "oppure"};
   for (int k = 0; k < 4; ++k) {
-    int x = kRightX + k * 39;
+    int x = kRightX + k * (kHourWidth + 4);
     if (k) c.push_back({"Static", kStaticId, kOr[k], 0, x, 190, 36, 9});
-    c.push_back({"ComboBox", P::kFirstRotationHourId + k, "", kDrop, x, 200, 37, 120});
+    c.push_back({"ComboBox", P::kFirstRotationHourId + k, "", kDrop, x, 200, kHourWidth, 120});
   }
-  c.push_back({"Edit", P::kHelpPaneId, "", kEsMultiLine | kEsReadOnly | kWsBorder | kWsVScroll, 4, 236, 540, 76});
+  c.push_back({"Edit", P::kHelpPaneId, "", kEsMultiLine | kEsReadOnly | kWsBorder | kWsVScroll, 4, 236, 648, 76});
   c.push_back({"Static", kStaticId, "NON DIMENTICATE DI SALVARE!", 0, 4, 320, 120, 10});
   c.push_back({"Button", P::kSaveId, "!SALVA le modifiche", kOwner, 130, 316, 110, 16});
   c.push_back({"Button", P::kAbandonId, "!ABBANDONA le modifiche", kOwner, 250, 316, 110, 16});
@@ -84,6 +86,6 @@ const std::vector<ControlTemplate>& controls() {
 }  // namespace
 
 void ui_register_buildings_page_template() {
-  static const DialogTemplate page = {Cplessi::kTemplate, "2 Plessi", kWsChild, 0, 0, 548, 338, controls()};
+  static const DialogTemplate page = {Cplessi::kTemplate, "2 Plessi", kWsChild, 0, 0, 656, 338, controls()};
   if (find_dialog_template(page.id) != &page) register_dialog_template(page);
 }

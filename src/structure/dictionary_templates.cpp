@@ -1,8 +1,10 @@
 // Dialog templates of the dictionary pages: subjects (142), labs (144),
 // gyms and shared rooms (145) and lessons by class (233). Captions are the Italian keys of the caption
 // tables; texts the pages set at run time (summaries, help) start empty.
-// The pages are laid out on the frame's page area (552 x 318 dialog units)
-// and keep that size when they run as a captioned modal dialog.
+// The pages are laid out on the frame's page area (552 x 318 dialog units;
+// the subjects page 672 wide, so that its list shows its four columns at
+// their headings' widths) and keep that size when they run as a captioned
+// modal dialog.
 #include "platform/cp1252.h"
 #include "structure/dictionary_page.h"
 #include "structure/gyms_page.h"
@@ -47,18 +49,18 @@ constexpr ControlTemplate kSubjectControls[] = {
     {"Static", M::kFirstStaticId + 5,
      "Per Correggere o Cancellare, selezionare una o più Materie nella lista delle Materie inserite."_cp, 0, 8, 140,
      290, 18},
-    {"ListView", M::kListId, "", kList, 8, 160, 340, 150},
-    {"Button", M::kRenameId, "Modifica il Nome della Materia", kOwner, 356, 160, 160, 16},
-    {"Button", M::kDeleteId, "[Canc] Elimina Materia dal dizionario", kOwner, 356, 180, 160, 16},
-    {"Button", M::kFirstHelpButtonId + 6, "?", kOwner, 522, 170, 14, 14},
+    {"ListView", M::kListId, "", kList, 8, 160, 468, 150},
+    {"Button", M::kRenameId, "Modifica il Nome della Materia", kOwner, 480, 160, 160, 16},
+    {"Button", M::kDeleteId, "[Canc] Elimina Materia dal dizionario", kOwner, 480, 180, 160, 16},
+    {"Button", M::kFirstHelpButtonId + 6, "?", kOwner, 646, 170, 14, 14},
     {"Static", M::kHintId,
      "Suggerimento: se volete eliminare le Materie non utilizzate, selezionatele TUTTE e cancellatele: le materie "
      "utilizzate per almeno un'ora non saranno cancellate.",
-     0, 356, 200, 188, 44},
-    {"Static", M::kFirstStaticId + 6, "NON DIMENTICATE DI SALVARE!", 0, 356, 250, 188, 9},
-    {"Button", M::kSaveId, "!SALVA le modifiche", kOwner, 356, 262, 92, 18},
-    {"Button", M::kAbandonId, "!ABBANDONA le modifiche", kOwner, 452, 262, 92, 18},
-    {"Edit", M::kHelpPaneId, "", kPane, 312, 6, 232, 148},
+     0, 480, 200, 188, 44},
+    {"Static", M::kFirstStaticId + 6, "NON DIMENTICATE DI SALVARE!", 0, 480, 250, 188, 9},
+    {"Button", M::kSaveId, "!SALVA le modifiche", kOwner, 480, 262, 92, 18},
+    {"Button", M::kAbandonId, "!ABBANDONA le modifiche", kOwner, 576, 262, 92, 18},
+    {"Edit", M::kHelpPaneId, "", kPane, 312, 6, 356, 148},
 };
 
 using L = Clapal;
@@ -227,7 +229,7 @@ constexpr ControlTemplate kLessonControls[] = {
 };
 
 constexpr DialogTemplate kDictionaryTemplates[] = {
-    {Cmaterie::kTemplate, "Dizionario Materie di Insegnamento", kPageStyle, 0, 0, 552, 318, kSubjectControls},
+    {Cmaterie::kTemplate, "Dizionario Materie di Insegnamento", kPageStyle, 0, 0, 672, 318, kSubjectControls},
     {Clapal::kTemplate, "Laboratori", kPageStyle, 0, 0, 552, 318, kLabControls},
     {Cpale::kTemplate, "Palestre (e altri Locali Comuni)", kPageStyle, 0, 0, 552, 318, kGymControls},
     {Clacoco::kTemplate, "Modifica delle Cattedre per Classe", kPageStyle, 0, 0, 552, 318, kLessonControls},

@@ -165,7 +165,7 @@ void Ccasella::Paste(Edit& field, int max) {
   field.SetWindowText(text);
 }
 
-bool Ccasella::TakeText(Edit& field, char* buffer, int max, int min) {
+bool Ccasella::TakeText(Edit& field, const std::string& prompt, char* buffer, int max, int min) {
   std::string typed = field.GetWindowText();
   if (int(typed.size()) > max) typed.resize(std::size_t(max));
   std::memcpy(buffer, typed.c_str(), typed.size() + 1);
@@ -177,21 +177,23 @@ bool Ccasella::TakeText(Edit& field, char* buffer, int max, int min) {
     if (note) ui_message_box(note->Get());
     return true;
   }
+  // The box may ask for two texts: the refusal says which, by its prompt.
   char message[160];
   std::snprintf(message, sizeof message, kMinimumLength.Get(), min);
-  ui_message_box((note ? std::string(message) + "\n\n" + note->Get() : std::string(message)).c_str());
+  std::string named = prompt.empty() ? std::string(message) : prompt + "\n" + message;
+  ui_message_box((note ? named + "\n\n" + note->Get() : named).c_str());
   field.SetWindowText(buffer);
   GotoDlgCtrl(&field);
   return false;
 }
 
 void Ccasella::OnOK() {
-  if (!TakeText(m_edit1, m_buffer1, m_max1, m_min1)) return;
+  if (!TakeText(m_edit1, m_label1.GetWindowText(), m_buffer1, m_max1, m_min1)) return;
   if (m_prompt2) {
     if (m_flags & kCasellaCheckBox) {
       std::int32_t state = m_check.GetCheck() == kBstChecked ? 1 : 0;
       std::memcpy(m_buffer2, &state, sizeof state);
-    } else if (!TakeText(m_edit2, static_cast<char*>(m_buffer2), m_max2, m_min2)) {
+    } else if (!TakeText(m_edit2, m_label2.GetWindowText(), static_cast<char*>(m_buffer2), m_max2, m_min2)) {
       return;
     }
   }

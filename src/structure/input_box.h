@@ -51,7 +51,8 @@ class Ccasella : public CDialogML {
   void OnOK() override;
 
  private:
-  bool TakeText(kt::ui::Edit& field, char* buffer, int max, int min);
+  // `prompt` names the field in the refusal of a text too short.
+  bool TakeText(kt::ui::Edit& field, const std::string& prompt, char* buffer, int max, int min);
   void Paste(kt::ui::Edit& field, int max);
   void PrefillSecond();
   void FitPrompt(CStaticML& label);

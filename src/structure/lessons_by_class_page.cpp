@@ -282,7 +282,7 @@ bool Clacoco::OnInitDialog() {
   StartPage("6B Vedi per classi");
   for (int c = 0; c < kColumns; ++c) m_grid.InsertColumn(c, kHeadings[c].Get());
   ui_restore_list_column_widths(m_grid, g_column_widths);
-  m_grid.m_on_cell_selected = [this](int row, int column, int) { ShowHour(row, column); };
+  m_grid.m_on_cell_selected = [this](int row, int column, int flag) { ShowHour(row, column, flag == 2); };
   g_open_page = this;
   m_grid.m_on_delete_key = ui_lacoco_delete_key;
   for (int c = 0; c < og_class_count(); ++c)
@@ -460,10 +460,14 @@ void Clacoco::EnableForColumn(int column) {
   }
 }
 
-void Clacoco::ShowHour(int row, int column) {
+void Clacoco::ShowHour(int row, int column, bool by_key) {
+  // A join under way waits for the click that picks its second hour: the
+  // keys only move the highlight, and the current hour stays the first.
+  if (by_key && m_joining) return;
   EnableForColumn(-1);
   if (row < 0 || row >= int(m_rows.size())) return;
   const ClassHourRow& r = m_rows[std::size_t(row)];
+  if (by_key && (r.main_class >= 0 || column == 3)) return;
   char message[300];
   if (r.main_class >= 0) {
     std::snprintf(message, sizeof message, kEditMainClass.Get(), og_class_label(r.main_class));
@@ -499,12 +503,12 @@ void Clacoco::ShowHour(int row, int column) {
   for (const auto& [c, text] : kHelpOf)
     if (c == column) help = text;
   if (!help) {
-    message_beep(kBeepSimple);
+    if (!by_key) message_beep(kBeepSimple);
     return;
   }
   m_help.SetTextML(help);
   EnableForColumn(column);
-  if ((column == 1 || column == 2) && r.second_teacher < 0 && r.conversation < 0 && r.lab < 0) {
+  if (!by_key && (column == 1 || column == 2) && r.second_teacher < 0 && r.conversation < 0 && r.lab < 0) {
     m_help.SetTextML(column == 1 ? &kJoinSubjectHelp : &kJoinTeacherHelp);
     StartJoin();
   }
@@ -514,7 +518,7 @@ void Clacoco::ShowHour(int row, int column) {
 // teachers' frontal rows in two yellows, their co-teaching rows in blue.
 void Clacoco::StartJoin() {
   m_joining = true;
-  m_join_hint.Open(this);
+  ShowJoinHint();
   bool alternate = false;
   for (std::size_t i = 0; i < m_rows.size(); ++i) {
     const ClassHourRow& r = m_rows[i];
@@ -525,6 +529,24 @@ void Clacoco::StartJoin() {
     m_grid.PaintCell(int(i), 7, colour);
     m_grid.InvalidateCell(int(i), 7);
   }
+}
+
+// The hint shows once, under the grid (above it when the screen has no
+// room below) and without taking the keyboard from it: the yellow cells it
+// points to stay in sight, and a hint already shown stays where the user
+// may have moved it.
+void Clacoco::ShowJoinHint() {
+  if (m_join_hint.IsWindow() && m_join_hint.IsWindowVisible()) return;
+  m_join_hint.Create(this);
+  if (!m_join_hint.IsWindow()) return;
+  Rect grid = m_grid.GetWindowRect(), hint = m_join_hint.GetWindowRect();
+  Rect work = backend().WorkArea();
+  int x = std::clamp(grid.left, work.left, std::max(work.left, work.right - hint.Width()));
+  int y = grid.bottom + 2;
+  if (y + hint.Height() > work.bottom && grid.top - 2 - hint.Height() >= work.top) y = grid.top - 2 - hint.Height();
+  y = std::clamp(y, work.top, std::max(work.top, work.bottom - hint.Height()));
+  m_join_hint.MoveWindow(Rect{x, y, x + hint.Width(), y + hint.Height()});
+  m_join_hint.ShowWindow(kSwShowNa);
 }
 
 // The picked teacher holds the hour as a co-teaching hour with the current

@@ -78,7 +78,10 @@ class Clacoco : public CDictionaryPage {
   bool Joining() const { return m_joining; }
 
   void BuildRows();
-  void ShowHour(int row, int column);
+  // A move by a key (by_key) only shows the hour: it neither begins nor
+  // picks a join (clicks do), and it says nothing where a click would
+  // explain or beep.
+  void ShowHour(int row, int column, bool by_key = false);
   void SortByColumn(int column);
 
  protected:
@@ -108,6 +111,7 @@ class Clacoco : public CDictionaryPage {
   void NewLab();
   void StartNewHour();
   void StartJoin();
+  void ShowJoinHint();
   void CompleteJoin(const ClassHourRow& picked, int column);
   // Makes a change of hours, and undoes it when it would have a post's
   // joined class meet its teacher's own lab or conversation hours.

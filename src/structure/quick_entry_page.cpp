@@ -377,7 +377,6 @@ void Cproqui::SortBy(int column, bool reset) {
   });
   m_rows = rows;
   FillList();
-  m_help.SetTextML(&procat_text::kSortTip);
 }
 
 bool Cproqui::OnNotify(WParam w, LParam l, LResult* result) {
@@ -385,6 +384,7 @@ bool Cproqui::OnNotify(WParam w, LParam l, LResult* result) {
   if (!header || header->id != kListId) return CResizableDialog::OnNotify(w, l, result);
   auto* notify = reinterpret_cast<ListViewNotify*>(l);
   if (header->code == kLvnColumnClick) {
+    m_help.SetTextML(&kSortHelp);
     SortBy(notify->subitem, false);
     return true;
   }

@@ -131,14 +131,23 @@ bool Csyncat::OnInitDialog() {
   ListView* list = summary_list(*this);
   list->SetExtendedStyle(kLvsExFullRowSelect | kLvsExGridLines);
   while (list->GetColumnCount() > 0) list->DeleteColumn(0);
+  // The headings measured in the list's own font (without a device context
+  // the measure is 8 pixels a letter, a third more than the font takes).
+  DisplayList unused;
+  DeviceContext measure(unused, backend().metrics(), Point{}, Rect{}, list->handle(), kListId);
+  measure.SelectFont(list->GetFont());
   for (int c = 0; c < kColumns; ++c) {
     int format = kNumeric[c] && c != 2 ? kLvcfmtRight : c == 2 ? kLvcfmtCenter : kLvcfmtLeft;
     const char* sizing = c == 9 ? kHeaders[12].Get() : kHeaders[c].Get();
-    list->InsertColumn(c, kHeaders[c].Get(), format, og_text_width(nullptr, sizing) + 12);
+    list->InsertColumn(c, kHeaders[c].Get(), format, og_text_width(&measure, sizing) + 12);
   }
   std::fill(std::begin(m_directions), std::end(m_directions), 0);
   BuildRecords();
   FillList();
+  // A column narrower than its texts would cut the names and labs the page
+  // is there to check: each is at least as wide as its widest text too.
+  for (int c = 0; c < kColumns; ++c)
+    list->SetColumnWidth(c, std::max(list->GetColumnWidth(c), ui_list_content_width(*list, c)));
   ui_fit_list_columns(*list, -1, -1, false);
   SetDlgItemText(kPanelId, "");
   m_help.SetTextML(&kHelp);

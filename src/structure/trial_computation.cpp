@@ -65,7 +65,7 @@ const MlText kCalendars = {"Calcolo non avviato: correggere prima i Calendari de
 const MlText kSyntaxFailed = {"Calcolo non avviato: errore nei dati.\r\n%s",
                               "Berechnung nicht gestartet: Fehler in den Daten.\r\n%s",
                               "Computation not started: error in the data.\r\n%s"};
-const MlText kNoThread = {"Calcolo non avviato: un altro calcolo e' in corso.",
+const MlText kNoThread = {"Calcolo non avviato: un altro calcolo è in corso."_cp,
                           "Berechnung nicht gestartet: eine andere Berechnung läuft."_cp,
                           "Computation not started: another computation is running."};
 const MlText kDone = {"Elaborazione terminata. Errori rimasti: %d", "Verarbeitung beendet. Verbleibende Fehler: %d",
@@ -84,7 +84,7 @@ const MlText kTrialCalendars = {"Prova non avviata: correggere prima i Calendari
 const MlText kTrialSyntaxFailed = {"Prova non avviata: errore nei dati.\r\n%s",
                                    "Test nicht gestartet: Fehler in den Daten.\r\n%s",
                                    "Test not started: error in the data.\r\n%s"};
-const MlText kTrialNoThread = {"Prova non avviata: un altro calcolo e' in corso.",
+const MlText kTrialNoThread = {"Prova non avviata: un altro calcolo è in corso."_cp,
                                "Test nicht gestartet: eine andere Berechnung läuft."_cp,
                                "Test not started: another computation is running."};
 const MlText kTrialDone = {"Prova terminata. Errori rimasti: %d", "Test beendet. Verbleibende Fehler: %d",
@@ -135,7 +135,7 @@ const MlText kAskTakeBack = {
     "Riprendere l'orario messo da parte? L'orario attuale viene messo da parte al suo posto.",
     "Den beiseitegelegten Stundenplan zurückholen? Der aktuelle wird an seiner Stelle beiseitegelegt."_cp,
     "Take back the timetable set aside? The current one is set aside in its place."};
-const MlText kTakenBack = {"Ripreso l'orario precedente; quello sostituito e' stato messo da parte.",
+const MlText kTakenBack = {"Ripreso l'orario precedente; quello sostituito è stato messo da parte."_cp,
                            "Vorheriger Stundenplan zurückgeholt; der ersetzte ist beiseitegelegt."_cp,
                            "The previous timetable is taken back; the one it replaces is set aside."};
 const MlText kReportsNotFollowing = {

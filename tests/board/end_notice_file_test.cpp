@@ -33,8 +33,8 @@ TEST_F(EndNoticeFile, NamesTheResidualErrorsFileOfTheUsersLanguage) {
     int language;
     const char* text;
   } cases[] = {
-      {0, "Attenzione: l'orario contiene ancora 3 errori.\r\nL'elenco e' nel file \"Errori Residui.txt\" della "
-          "cartella Orario."},
+      {0, "Attenzione: l'orario contiene ancora 3 errori.\r\nL'elenco è nel file \"Errori Residui.txt\" della "
+          "cartella Orario."_cp},
       {1, "Achtung: der Stundenplan enthält noch 3 Fehler.\r\nDie Liste steht in der Datei \"Fehler "
           "Rückstände.txt\" im Ordner Orario."_cp},
       {2, "Warning: the timetable still holds 3 errors.\r\nThey are listed in the file \"Remaining Errors.txt\" of "

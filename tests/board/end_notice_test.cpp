@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "platform/cp1252.h"
 #include "board/computation_page.h"
 #include "shell/frame_test_support.h"
 
@@ -55,8 +56,8 @@ TEST_F(EndNotice, OnlyThePagesNormalEndWithErrorsLeftShowsIt) {
   EXPECT_TRUE(g_makewarn.IsWindowVisible());
   EXPECT_TRUE(g_makewarn.GetOwner() == &g_frame || g_makewarn.GetParent() == &g_frame) << "the frame owns it";
   EXPECT_EQ(ui.Text(g_makewarn, Cmakewarn::kTextId),
-            "Attenzione: l'orario contiene ancora 7 errori.\r\nL'elenco e' nel file \"Errori Residui.txt\" della "
-            "cartella Orario.");
+            "Attenzione: l'orario contiene ancora 7 errori.\r\nL'elenco è nel file \"Errori Residui.txt\" della "
+            "cartella Orario."_cp);
   EXPECT_EQ(g_makewarn.GetWindowText(), "Attenzione");
   // A later run's notice takes the place of the first.
   Ended(g_make_page, 0, 2);
@@ -70,7 +71,7 @@ TEST_F(EndNotice, SpeaksTheUsersLanguage) {
   Ended(g_make_page, 0, 1);
   ASSERT_TRUE(g_makewarn.IsWindow());
   EXPECT_EQ(ui.Text(g_makewarn, Cmakewarn::kTextId),
-            "Warning: the timetable still holds 1 errors.\r\nThey are listed in the file \"Remaining Errors.txt\" of "
+            "Warning: the timetable still holds 1 error.\r\nIt is described in the file \"Remaining Errors.txt\" of "
             "the folder Orario.");
   EXPECT_EQ(ui.Text(g_makewarn, Cmakewarn::kCloseId), "Close");
 }

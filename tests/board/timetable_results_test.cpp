@@ -29,6 +29,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/cp1252.h"
 #include "board/balancing_page.h"
 #include "board/board_page.h"
 #include "board/computation_page.h"
@@ -47,7 +48,7 @@ using C = Cmake;
 using B = Cbila;
 
 const char* const kTakenBackAndPrinted =
-    "Ripreso l'orario precedente; quello sostituito e' stato messo da parte.\r\n"
+    "Ripreso l'orario precedente; quello sostituito è stato messo da parte.\r\n"_cp
     "Report scritti nella cartella:\r\n";
 
 // In a process forked from the running frame: the engine command whose
@@ -174,7 +175,7 @@ TEST_F(Results, ANewTimetableKeepsTheSavedOneAsideAndTheStateOpensTheBoard) {
     alfadlg_go_to_page(kPageProcessingMenu);
     ui.AnswerNextModal(kIdNo);
     ui.Click(g_processing_menu, M::kReportsId);
-    EXPECT_TRUE(Has(LastBox(), "non e' stato elaborato o contiene ancora errori")) << LastBox();
+    EXPECT_TRUE(Has(LastBox(), "non \xE8 stato elaborato o contiene ancora errori")) << LastBox();
   });
   // The state reached the school files.
   g_timetable_state = '0';
@@ -415,7 +416,7 @@ TEST_F(Results, TheBalancedTimetableIsTakenOrDropped) {
 // (a folder in a report's place) shows the engine's message, and the page
 // says the reports were not written; the balanced week stays taken.
 TEST_F(Results, TheReportsFollowTheBalancedTimetableTaken) {
-  const char* const kTaken = "L'orario bilanciato e' ora l'orario salvato; il precedente e' messo da parte.";
+  const char* const kTaken = "L'orario bilanciato è ora l'orario salvato; il precedente è messo da parte."_cp;
   Run(false, "", [&] {
     Start(0);
     WaitEnd();
@@ -448,7 +449,7 @@ TEST_F(Results, TheReportsFollowTheBalancedTimetableTaken) {
     EXPECT_EQ(read(school_ / "savego.txt"), balanced);
     EXPECT_FALSE(fs::exists(school_ / "savebi.txt"));
     EXPECT_EQ(ui.Text(g_balancing_page, B::kResultId),
-              "L'orario bilanciato e' ora l'orario salvato, ma i suoi report NON sono stati scritti.");
+              "L'orario bilanciato è ora l'orario salvato, ma i suoi report NON sono stati scritti."_cp);
     EXPECT_TRUE(Has(ui.Text(g_balancing_page, B::kProgressId),
                     "Report NON scritti: quelli nella cartella Orario non sono dell'orario salvato."))
         << ui.Text(g_balancing_page, B::kProgressId);

@@ -4,8 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <set>
 
+#include "platform/controls/button.h"
+#include "platform/controls/list_view.h"
 #include "platform/device_context.h"
+#include "platform/dialog.h"
+#include "platform/fltk/replay_plan.h"
 
 namespace kt::ui {
 
@@ -39,20 +45,25 @@ int font_pixels(const Font& font) { return ((font.points > 0 ? font.points : 8) 
 
 // One line per problem: a line break of a caption is written as a backslash
 // and "n", letters above ASCII as a backslash, "x" and two hex digits.
-std::string where(const DialogTemplate& t, const ControlTemplate& c) {
-  std::string caption;
-  for (const char* p = c.caption ? c.caption : ""; *p; ++p) {
-    unsigned char ch = static_cast<unsigned char>(*p);
+std::string escaped(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    unsigned char ch = static_cast<unsigned char>(c);
     if (ch == '\n') {
-      caption += "\\n";
+      out += "\\n";
     } else if (ch >= 0x80) {  // accented letters as hex, so the worklist stays ASCII
       const char* hex = "0123456789ABCDEF";
-      caption += {'\\', 'x', hex[ch >> 4], hex[ch & 15]};
+      out += {'\\', 'x', hex[ch >> 4], hex[ch & 15]};
     } else if (ch != '\r') {
-      caption += char(ch);
+      out += char(ch);
     }
   }
-  return "template " + std::to_string(t.id) + ", control " + std::to_string(c.id) + " \"" + caption + "\"";
+  return out;
+}
+
+std::string where(const DialogTemplate& t, const ControlTemplate& c) {
+  return "template " + std::to_string(t.id) + ", control " + std::to_string(c.id) + " \"" +
+         escaped(c.caption ? c.caption : "") + "\"";
 }
 
 bool holds_others(const ControlTemplate& c) {
@@ -180,6 +191,97 @@ std::vector<std::string> lint_dialog_layout(const DialogTemplate& t, const TextM
     }
   }
   return out;
+}
+
+namespace {
+
+// The dialog a window belongs to (its template) and its control id.
+std::string shown_where(Window& w, std::string_view text) {
+  int template_id = 0;
+  for (Window* p = w.GetParent(); p && !template_id; p = p->GetParent())
+    if (auto* d = dynamic_cast<Dialog*>(p)) template_id = d->template_id();
+  if (auto* d = dynamic_cast<Dialog*>(&w); d && !template_id) template_id = d->template_id();
+  return "template " + std::to_string(template_id) + ", control " + std::to_string(w.GetDlgCtrlID()) + " \"" +
+         escaped(text) + "\"";
+}
+
+// What a list column shows a text in (top-level client coordinates), as the
+// list draws it: a heading between 5 pixels from its left edge and 3 from
+// its right, a cell 5 pixels in from both.
+bool list_text_room(Window& top, ListView& list, const DrawItemOp& op, Rect& room) {
+  if (op.subitem < 0 || op.subitem >= list.GetColumnCount()) return false;
+  Rect r;
+  if (op.item < 0) {
+    r = list.GetHeaderItemRect(op.subitem);
+    r = Rect{r.left + 5, r.top, r.right - 3, r.bottom};
+  } else {
+    if (!list.GetSubItemRect(op.item, op.subitem, r)) return false;
+    r = Rect{r.left + 5, r.top, r.right - 5, r.bottom};
+  }
+  room = top.ScreenToClient(list.ClientToScreen(r));
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::string> lint_window_shown(Window& top, const DisplayList& painted, const TextMetrics& metrics) {
+  std::vector<std::string> out;
+  std::set<std::string> seen;
+  auto report = [&](const std::string& line) {
+    if (seen.insert(line).second) out.push_back(line);
+  };
+  ClipTracker clips(top);
+  for (const DrawItemOp& op : painted.ops()) {
+    Rect clip = clips.ClipFor(op);
+    if (op.op != DrawOp::kText || op.text.find_first_not_of(" \t") == std::string::npos) continue;
+    Window* w = Window::FromHandle(op.window);
+    if (!w || clip.IsEmpty()) continue;
+    const Rect& box = op.rect;  // the line's own box: its width is the text's
+    if (auto* list = dynamic_cast<ListView*>(w); list && op.subitem >= 0) {
+      Rect room;
+      if (!list_text_room(top, *list, op, room)) continue;
+      std::string column = "column " + std::to_string(op.subitem);
+      if (box.right > std::min(room.right, clip.right) + 1 || box.left < clip.left - 1)
+        report(shown_where(*w, list->GetColumnHeading(op.subitem)) + ": " + column +
+               (op.item < 0 ? " shows its heading cut" : " shows a text cut (\"" + escaped(op.text) + "\")"));
+      continue;
+    }
+    // Across, what the control shows is cut by everything it lies in; down,
+    // only by the control itself (the page around it scrolls). A button's
+    // caption keeps off its frame, as the template lint's room says.
+    Rect own = top.ScreenToClient(w->ClientToScreen(w->GetClientRect()));
+    if (dynamic_cast<Button*>(w)) clip.right = std::min(clip.right, own.right - 2);
+    int half_line = metrics.LineHeight(op.font) / 2;
+    bool cut_across = box.right > clip.right + 1 || box.left < clip.left - 1;
+    bool cut_down = box.bottom > own.bottom + half_line || box.top < own.top - half_line;
+    if (cut_across || cut_down)
+      report(shown_where(*w, w->GetWindowText()) + ": \"" + escaped(op.text) + "\" cut " +
+             (cut_across ? "at the side" : "at the bottom"));
+  }
+  // A list that scrolls sideways hides columns until the user scrolls.
+  std::vector<Window*> pending{&top};
+  while (!pending.empty()) {
+    Window* w = pending.back();
+    pending.pop_back();
+    if (!w->IsWindowVisible()) continue;
+    if (auto* list = dynamic_cast<ListView*>(w); list && list->HasColumnsScrollBar())
+      report(shown_where(*w, "") + ": the columns are wider than the list");
+    for (Window* c : w->Children()) pending.push_back(c);
+  }
+  return out;
+}
+
+WorklistDiff diff_with_worklist(const std::set<std::string>& found, const std::string& path) {
+  std::set<std::string> listed;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') listed.insert(line);
+  WorklistDiff diff;
+  for (const std::string& f : found)
+    if (!listed.count(f)) diff.added += f + "\n";
+  for (const std::string& l : listed)
+    if (!found.count(l)) diff.gone += l + "\n";
+  return diff;
 }
 
 }  // namespace kt::ui

@@ -14,11 +14,14 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/dialog_template.h"
+#include "platform/display_list.h"
 #include "platform/ui_backend.h"
+#include "platform/window.h"
 
 namespace kt::ui {
 
@@ -49,5 +52,25 @@ std::vector<std::string> lint_dialog_on_screen(const DialogTemplate& t, const Te
 std::vector<std::string> lint_dialog_layout(const DialogTemplate& t, const TextMetrics& metrics,
                                             const ShownCaption& caption = nullptr,
                                             const std::vector<SharedPlace>& shared = {});
+
+// The same look at a window as it is shown, from what it painted (its
+// display list, rendered with these metrics): a line of text that does not
+// lie whole inside what its control shows (a caption set at run time that
+// is longer than its control, a column heading or a cell longer than its
+// column, a column past the list's right edge, a control cut at the right
+// by the page it sits on), and a list whose columns are wider than the list,
+// so that it scrolls sideways. A text cut at the bottom by the page's own
+// area is not counted (pages scroll up and down in the frame), nor one cut
+// by less than half a line. One line per problem, the same problem of a
+// list column once: "template T, control C \"text\": problem".
+std::vector<std::string> lint_window_shown(Window& top, const DisplayList& painted, const TextMetrics& metrics);
+
+// What was found against a worklist file (one problem a line, '#' lines are
+// comments): the problems it does not list, and the listed ones no longer
+// found; each one a line.
+struct WorklistDiff {
+  std::string added, gone;
+};
+WorklistDiff diff_with_worklist(const std::set<std::string>& found, const std::string& path);
 
 }  // namespace kt::ui

@@ -32,6 +32,7 @@
 #include "shell/frame.h"
 #include "shell/home_page.h"
 #include "shell/launcher_panel.h"
+#include "shell/message_box.h"
 #include "shell/ml_text.h"
 #include "shell/page_scroller.h"
 #include "shell/status_file.h"
@@ -121,6 +122,15 @@ class FrameOnScreen : public screen::OnScreenTest {
     }
     OnScreenTest::TearDown();
   }
+  // The frame on the small sample school, back home from the configuration
+  // menu, with its "Pagine" panel beside it.
+  void OpenFrameWithPanel() {
+    OpenFrame("\\KestrinTempusDati\\piccola");
+    alfadlg_go_to_page(kPageConfigMenu);
+    alfadlg_go_to_page(kPageHome);
+    settle();
+    ASSERT_TRUE(g_launcher_panel.IsWindowVisible());
+  }
   void OpenFrame(const char* folder) {
     ASSERT_TRUE(og_set_current_folder(folder));
     ASSERT_TRUE(g_frame.Create(nullptr));
@@ -133,6 +143,17 @@ class FrameOnScreen : public screen::OnScreenTest {
     Window& top = *control.GetTopLevel();
     Point screen = control.ClientToScreen(control.GetClientRect().Center());
     screen::x_click(x_, native_window(top), top.ScreenToClient(screen), screen);
+  }
+  // A click as a window manager that focuses the window clicked passes it
+  // on: the keyboard moves to the window, the press follows, and the
+  // button comes up a moment later (a person's click).
+  void ClickFocusing(Window& control) {
+    Window& top = *control.GetTopLevel();
+    Point screen = control.ClientToScreen(control.GetClientRect().Center());
+    XSetInputFocus(x_, native_window(top), RevertToParent, CurrentTime);
+    screen::x_button_event(x_, native_window(top), top.ScreenToClient(screen), screen, ButtonPress);
+    settle();
+    screen::x_button_event(x_, native_window(top), top.ScreenToClient(screen), screen, ButtonRelease);
   }
   void DoubleClick(Window& top, Point screen) {
     for (int i = 0; i < 2; ++i) screen::x_click(x_, native_window(top), top.ScreenToClient(screen), screen);
@@ -239,11 +260,7 @@ TEST_F(FrameOnScreen, TheUserAndTheWindowManagerSizeTheFrameAndItsPage) {
 
 TEST_F(FrameOnScreen, ThePagesPanelStaysBesideTheFrameAndReachesEveryRow) {
   if (!started_) return;
-  OpenFrame("\\KestrinTempusDati\\piccola");
-  alfadlg_go_to_page(kPageConfigMenu);
-  alfadlg_go_to_page(kPageHome);
-  settle();
-  ASSERT_TRUE(g_launcher_panel.IsWindowVisible());
+  OpenFrameWithPanel();
   auto beside = [] {
     Rect frame = g_frame.GetWindowRect(), panel = g_launcher_panel.GetWindowRect();
     return panel.left >= frame.right && panel.top == frame.top;
@@ -358,6 +375,41 @@ TEST_F(FrameOnScreen, TheSectionButtonsAnswerAfterALanguageASchoolAndTheSubstitu
   screen::x_key(x_, native_window(g_frame), XK_space);
   ASSERT_TRUE(pump_until([&] { return keyboard_menu.done; }));
   EXPECT_EQ(menu.TopLeft(), (Point{button.left, button.bottom}));
+}
+
+// The "Pagine" panel, shown again without the keyboard after a message box
+// and made again after a change of language, opens a row's page on the
+// user's first click: the click that moves the keyboard to the panel is
+// not taken back by the frame.
+TEST_F(FrameOnScreen, AFirstClickOnAPagineRowAfterABoxOrALanguageOpensItsPage) {
+  if (!started_) return;
+  OpenFrameWithPanel();
+  Stepper close_box([&] {
+    for (Window* w : top_level_windows())
+      if (auto* box = dynamic_cast<CMessageBox*>(w); box && box->IsWindowVisible() && native_window(*box)) {
+        Click(*box->GetDlgItem(CMessageBox::kButtonIds[0]));
+        return true;
+      }
+    return false;
+  });
+  ui_message_box("Prova");
+  ASSERT_TRUE(close_box.done);
+  settle();
+  ASSERT_TRUE(g_launcher_panel.IsWindowVisible());
+  ClickFocusing(*g_launcher_panel.GetDlgItem(Calfaopi::TextId(4)));  // "Sedi (Plessi) ..."
+  EXPECT_TRUE(pump_until([] { return g_current_page_template == 141u; })) << "after a message box";
+
+  alfadlg_go_to_page(kPageHome);
+  settle();
+  Click(*g_home_page.GetDlgItem(CPlenixDlg::kEnglish));
+  ASSERT_TRUE(pump_until([] { return g_language == 2 && g_home_page.IsWindow(); }));
+  settle();
+  ASSERT_TRUE(g_launcher_panel.IsWindowVisible());
+  ClickFocusing(*g_launcher_panel.GetDlgItem(Calfaopi::TextId(5)));  // the subjects
+  EXPECT_TRUE(pump_until([] { return g_current_page_template == 142u; })) << "after a change of language";
+  alfadlg_go_to_page(kPageHome);
+  Click(*g_home_page.GetDlgItem(CPlenixDlg::kItalian));
+  pump_until([] { return g_language == 0 && g_home_page.IsWindow(); });
 }
 
 // The frame runs modally from the program's start to its end, with no owner:

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <string>
 
@@ -104,17 +103,9 @@ TEST(LayoutLint, EveryTemplateInEveryLanguageFitsOrIsOnTheWorklist) {
   g_language = saved;
   ASSERT_GT(registered_dialog_templates().size(), 40u);
 
-  std::set<std::string> worklist;
-  std::ifstream in(std::string(KT_SOURCE_DIR) + "/tests/screen/layout_worklist.txt");
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty() && line[0] != '#') worklist.insert(line);
-  std::string added, gone;
-  for (const std::string& f : found)
-    if (!worklist.count(f)) added += f + "\n";
-  for (const std::string& w : worklist)
-    if (!found.count(w)) gone += w + "\n";
-  EXPECT_TRUE(added.empty()) << "new layout problems:\n" << added;
-  EXPECT_TRUE(gone.empty()) << "mended, take them off the worklist:\n" << gone;
+  WorklistDiff diff = diff_with_worklist(found, std::string(KT_SOURCE_DIR) + "/tests/screen/layout_worklist.txt");
+  EXPECT_TRUE(diff.added.empty()) << "new layout problems:\n" << diff.added;
+  EXPECT_TRUE(diff.gone.empty()) << "mended, take them off the worklist:\n" << diff.gone;
 }
 
 }  // namespace

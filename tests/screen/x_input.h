@@ -15,13 +15,12 @@
 
 namespace kt::ui::screen {
 
-// A press and release of a mouse button at p of window w (root_at: the
-// same point on the screen); button 4 and 5 are the wheel up and down.
-// `state`: the modifier keys held (ShiftMask ...); `time`: the server time
-// the press and release carry (0: none given).
-inline void x_button(Display* x, ::Window w, Point p, Point root_at, unsigned button = Button1, unsigned state = 0,
-                     Time time = 0) {
-  for (int type : {ButtonPress, ButtonRelease}) {
+// The press (type ButtonPress) or the release of a mouse button at p of
+// window w (root_at: the same point on the screen). `state`: the modifier
+// keys held (ShiftMask ...); `time`: the server time it carries (0: none).
+inline void x_button_event(Display* x, ::Window w, Point p, Point root_at, int type, unsigned button = Button1,
+                           unsigned state = 0, Time time = 0) {
+  {
     XEvent e{};
     e.xbutton.type = type;
     e.xbutton.display = x;
@@ -38,6 +37,13 @@ inline void x_button(Display* x, ::Window w, Point p, Point root_at, unsigned bu
     XSendEvent(x, w, False, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &e);
   }
   XFlush(x);
+}
+
+// A press and release of a mouse button; button 4 and 5 are the wheel up
+// and down.
+inline void x_button(Display* x, ::Window w, Point p, Point root_at, unsigned button = Button1, unsigned state = 0,
+                     Time time = 0) {
+  for (int type : {ButtonPress, ButtonRelease}) x_button_event(x, w, p, root_at, type, button, state, time);
 }
 
 // A press and release of the first button.

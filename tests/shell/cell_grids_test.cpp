@@ -1,8 +1,8 @@
 // The timetable grids on a page: each cell painted in its colour with its
 // text 5 pixels in, even rows grey, the highlighted cell in its colour and a
 // whole row in its own; the keys moving the highlight inside the data
-// columns, the clicks on a cell or on the marker column, a right click's
-// flag, the Delete key's handler, a highlight cleared, a requested cell
+// columns (told as moves by a key), the clicks on a cell or on the marker
+// column, a right click's flag, the Delete key's handler, a highlight cleared, a requested cell
 // reached at once or after a pause; and the courses board's colours by cell
 // state.
 #include <gtest/gtest.h>
@@ -56,7 +56,8 @@ class CellGrids : public ::testing::Test {
         for (int c = 2; c < 5; ++c) grid->SetItemText(r, c, "M" + std::to_string(r) + std::to_string(c));
       }
       grid->m_on_cell_selected = [this](int row, int column, int flag) {
-        told.push_back(std::to_string(row) + "," + std::to_string(column) + (flag ? " right" : ""));
+        told.push_back(std::to_string(row) + "," + std::to_string(column) +
+                       (flag == 1 ? " right" : flag == 2 ? " key" : ""));
       };
     }
   }
@@ -118,7 +119,7 @@ TEST_F(CellGrids, KeysMoveTheHighlightInsideTheDataColumns) {
     EXPECT_EQ(grid.HighlightColumn(), s.column) << s.key;
   }
   EXPECT_EQ(told.size(), 10u);
-  EXPECT_EQ(told.front(), "0,2");  // the first move starts from the first data column
+  EXPECT_EQ(told.front(), "0,2 key");  // the first move starts from the first data column
   EXPECT_EQ(grid.PreviousRow(), 2);
   EXPECT_EQ(grid.PreviousColumn(), 1);
   EXPECT_EQ(color_name(Fill(kLessons, 0, 1)), color_name(grid.m_highlight_color));

@@ -101,7 +101,8 @@ TEST_F(HomePageProgram, ArchiveAsksForTheCloudCodeOnlyInTheDataRoot) {
     close_archive();
     ASSERT_TRUE(ui.Click(g_home_page, CPlenixDlg::kArchive));
     EXPECT_EQ(asked, 2);
-    EXPECT_NE(too_short.find("Lunghezza Minima: 40 caratteri"), std::string::npos) << too_short;
+    EXPECT_NE(too_short.find("Password per l'accesso a Cloud\nLunghezza Minima: 40 caratteri"), std::string::npos)
+        << too_short;
     EXPECT_EQ(std::string(g_ui_header.school_code), code);
 
     ui.OnNextModal([&](Dialog& d) {

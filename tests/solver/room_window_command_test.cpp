@@ -208,7 +208,7 @@ TEST_F(RoomCommand, FewerRoomChangesReportsTheWeekItsRoomsWereGivenFor) {
   EXPECT_TRUE(Read("Orario/Orario Classi.txt") == classes);
   // The run moved lessons: its week is the saved one, the old one is set aside.
   EXPECT_TRUE(Read("savego.txt") != old_save);
-  EXPECT_NE(said.find("questo orario e' ora l'orario salvato"), std::string::npos);
+  EXPECT_NE(said.find("questo orario è ora l'orario salvato"), std::string::npos) << said;
   EXPECT_TRUE(Read("savego_precedente.txt") == old_save);
   EXPECT_FALSE(fs::exists(dir_.path() / "savebi.txt"));
 }
@@ -223,7 +223,7 @@ TEST_F(RoomCommand, AnAllocationThatMovesNoLessonKeepsTheSavedTimetable) {
   ASSERT_EQ(Orario("--rooms 12,8", &out), 0) << out;
   EXPECT_TRUE(Read("savego.txt") == old_save);
   EXPECT_EQ(Read("savego_precedente.txt"), "kept\n");
-  EXPECT_EQ(out.find("questo orario e' ora l'orario salvato"), std::string::npos) << out;
+  EXPECT_EQ(out.find("questo orario è ora l'orario salvato"), std::string::npos) << out;
 }
 
 TEST_F(RoomCommand, WrongSettingsAreRefusedBeforeAnythingIsWritten) {

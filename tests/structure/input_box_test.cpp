@@ -66,7 +66,8 @@ TEST(InputBox, ShortTextIsRefusedAndCancelKeepsCleanedText) {
   bool found = false;
   for (const auto& box : ui.boxes())
     for (const std::string& t : box.texts)
-      found = found || (t.rfind("Lunghezza Minima: 4 caratteri\n\nAttenzione: nei nomi", 0) == 0);
+      found = found ||
+              (t.rfind("Ridenominazione - nuovo Nome?\nLunghezza Minima: 4 caratteri\n\nAttenzione: nei nomi", 0) == 0);
   EXPECT_TRUE(found);
 }
 
@@ -128,6 +129,11 @@ TEST(InputBox, SecondFieldRefusalKeepsFirstWritten) {
   EXPECT_STREQ(first, "Fisica");
   EXPECT_STREQ(second, "abcd");
   EXPECT_EQ(title, "Sigla");
+  // The refusal names the field it is about.
+  bool named = false;
+  for (const auto& box : ui.boxes())
+    for (const std::string& t : box.texts) named = named || t == "Sigla\nLunghezza Minima: 3 caratteri";
+  EXPECT_TRUE(named);
 }
 
 TEST(InputBox, PrefillCopiesFirstIntoEmptySecond) {

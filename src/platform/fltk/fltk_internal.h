@@ -72,6 +72,10 @@ class MirrorWindow final : public Fl_Double_Window {
   // Mapped by the program without being made active: the first focus the
   // window manager hands it goes back to the active window.
   bool mapped_inactive = false;
+  // The keyboard's refusal decided on a focus and not yet carried out: a
+  // press on the window before it is carried out (the click that brought
+  // the focus) cancels it.
+  bool refusal_pending = false;
   EditOverlay* overlay = nullptr;
 
  private:

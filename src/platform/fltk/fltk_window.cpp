@@ -41,6 +41,19 @@ void count_presses_by_desktop_time() {
   pressed_before = true;
 }
 
+// Whether a mouse button is down with the pointer over the window: the
+// window manager moves the keyboard to a window the user clicks before the
+// press itself arrives, so a focus that comes then is the user's choice.
+bool pressed_inside(Fl_Window& window) {
+  ::Window root = 0, child = 0;
+  int root_x = 0, root_y = 0, x = 0, y = 0;
+  unsigned int mask = 0;
+  if (!window.shown() || !XQueryPointer(fl_display, fl_xid(&window), &root, &child, &root_x, &root_y, &x, &y, &mask))
+    return false;
+  bool pressed = (mask & (Button1Mask | Button2Mask | Button3Mask)) != 0;
+  return pressed && x >= 0 && y >= 0 && x < window.w() && y < window.h();
+}
+
 void close_callback(Fl_Widget* widget, void*) {
   if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
   auto* m = static_cast<MirrorWindow*>(widget);
@@ -138,15 +151,34 @@ int MirrorWindow::handle(int event) {
       WindowHandle handle = core_;
       // The window manager's own choice for a window the program mapped
       // without activation (a window manager that focuses every new window):
-      // the active window keeps the keyboard.
-      bool refused = mapped_inactive;
+      // the active window keeps the keyboard. A click on the window is the
+      // user's choice: refused, the keyboard would go back to the other
+      // window while the button is down, and the press lose its control's
+      // focus and so its click (the first click on a "Pagine" row after the
+      // panel was shown again).
+      bool refused = mapped_inactive && !pressed_inside(*this);
       mapped_inactive = false;
+      refusal_pending = refused;
       post_to_ui([handle, refused] {
         Window* w = Window::FromHandle(handle);
         if (!w || !w->IsWindowVisible()) return;
         Window* active = Window::GetActiveWindow();
         auto* screen = dynamic_cast<FltkBackend*>(&backend());
-        if (refused && active && active != w && active->IsWindowVisible() && screen) screen->GiveKeyboardBack(*active);
+        bool refuse = refused;
+        if (refuse) {
+          // A press on the window read after the focus: the user's click.
+          MirrorWindow* m = screen ? screen->Find(*w) : nullptr;
+          if (m && !m->refusal_pending) refuse = false;
+          if (m) m->refusal_pending = false;
+        }
+        // A press under way in the active window (its control holds the
+        // mouse) keeps that window active until the button comes up: the
+        // keyboard the window manager gives back elsewhere meanwhile would
+        // take the pressed control's focus, and with it the click.
+        Window* held = Window::GetCapture();
+        bool pressing = held && active && held->GetTopLevel() == active && active != w;
+        if (refuse && active && active != w && active->IsWindowVisible() && screen) screen->GiveKeyboardBack(*active);
+        else if (pressing) return;
         else if (w->IsWindowEnabled() && active != w) w->SetActiveWindow();
         // A window under a modal dialog brings the dialog back to the front.
         else if (!w->IsWindowEnabled() && active && active != w) backend().TopLevelActivated(*active);
@@ -178,6 +210,7 @@ int MirrorWindow::HandleMouse(int event, Window& top) {
   switch (event) {
     case FL_PUSH:
       mapped_inactive = false;
+      refusal_pending = false;
       if (menu && !Fl::event_inside(0, 0, w(), h())) {
         post_to_ui([] { input_outside_click(); });
         return 1;
