@@ -406,6 +406,7 @@ TEST_F(Results, TheBalancedTimetableIsTakenOrDropped) {
     alfadlg_go_to_page(kPageMake);
     ui.AnswerNextModal(kIdYes);
     ui.Click(g_make_page, C::kTakeBackId);
+    WaitEnd();
     EXPECT_EQ(read(school_ / "savego.txt"), computed);
   });
 }
