@@ -1,9 +1,10 @@
 // What every test on a real display shares: a fixture that starts the FLTK
 // backend for one test and stops it after (without an X display the test
 // skips, so the screen programs pass headless), a wait that handles core
-// work and X events until an effect shows, a window manager for a test, and
-// a colour distance for checking pixels read back from a window, and a
-// drive root of its own for a test, with a sample school in it.
+// work and X events until an effect shows, a window manager for a test (a
+// test that needs one fails without it), a colour distance for checking
+// pixels read back from a window, and a drive root of its own for a test,
+// with a sample school in it.
 //
 // X answers in its own time, so waits are capped at four seconds: a broken
 // backend fails a test instead of hanging the suite. A fixture built on
@@ -48,17 +49,30 @@ inline int channel_distance(Color a, Color b) {
   return std::max({std::abs(red_of(a) - red_of(b)), std::abs(green_of(a) - green_of(b)), std::abs(blue_of(a) - blue_of(b))});
 }
 
-// A window manager (openbox) for one test, when one is installed and none
-// runs yet; stopped at the end. Tests that need one check
-// window_manager_running() and say when they could not have it.
+// Handles every event the display has sent the program by now (a round trip
+// first, so none is still on its way) and the core work they posted.
+inline void catch_up() {
+  fltk_flush(0);
+  pump_pending();
+}
+
+// A window manager (openbox) for one test, when none runs yet; stopped at
+// the end. running() says whether one came up within the wait: a test that
+// needs it fails without it, since it would have tested nothing. The wait
+// handles none of the program's events: a window shown before is adopted
+// by the window manager (unmapped and mapped in its frame) while the
+// program is busy, and the program reads that later, as it would.
 class WindowManager {
  public:
   WindowManager() {
     char name[] = "openbox";
     char* argv[] = {name, nullptr};
     if (window_manager_running() || posix_spawnp(&pid_, name, nullptr, nullptr, argv, environ) != 0) pid_ = 0;
-    if (pid_) pump_until([] { return window_manager_running(); });
-    ::usleep(1000000);  // it takes the display a moment after it says it runs
+    MonotonicClock clock;
+    for (std::int64_t until = clock.NowMs() + 20000; !running_ && clock.NowMs() < until;) {
+      running_ = window_manager_running();
+      if (!running_) ::usleep(20000);
+    }
   }
   ~WindowManager() {
     if (pid_ <= 0) return;
@@ -67,9 +81,11 @@ class WindowManager {
   }
   WindowManager(const WindowManager&) = delete;
   WindowManager& operator=(const WindowManager&) = delete;
+  bool running() const { return running_; }
 
  private:
   pid_t pid_ = 0;
+  bool running_ = false;
 };
 
 class OnScreenTest : public ::testing::Test {
