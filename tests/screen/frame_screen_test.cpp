@@ -107,6 +107,7 @@ class FrameOnScreen : public screen::OnScreenTest {
     g_language = 0;
     x_ = XOpenDisplay(nullptr);
     ASSERT_NE(x_, nullptr);
+    ASSERT_TRUE(manager_->running()) << "no window manager (openbox) came up on the display";
   }
   void TearDown() override {
     if (started_) {
@@ -147,6 +148,21 @@ class FrameOnScreen : public screen::OnScreenTest {
     if (where) *where = menu_rect;
     return opened;
   }
+
+  // Where the screen shows a window's client area, in screen coordinates
+  // (empty when it shows none).
+  Rect Shown(Window& top) {
+    ::Window xid = native_window(top), child = 0;
+    XWindowAttributes a{};
+    int x = 0, y = 0;
+    if (!xid || !XGetWindowAttributes(x_, xid, &a) ||
+        !XTranslateCoordinates(x_, xid, DefaultRootWindow(x_), 0, 0, &x, &y, &child))
+      return {};
+    return {x, y, x + a.width, y + a.height};
+  }
+  // The screen shows the window where the program has it: a window
+  // manager's placement or move has reached the program.
+  bool ShownWhereItIs(Window& top) { return Shown(top) == top.ClientToScreen(top.GetClientRect()); }
 
   // The page covers the frame's page area, less the bars of a page larger
   // than the area.
@@ -192,10 +208,7 @@ TEST_F(FrameOnScreen, TheUserAndTheWindowManagerSizeTheFrameAndItsPage) {
   ASSERT_TRUE(window_size_hints(g_frame, least, largest));
   EXPECT_EQ(largest, (Size{0, 0}));
 
-  if (!window_manager_running()) {
-    std::printf("no window manager on the display: maximise not tried\n");
-    return;
-  }
+  ASSERT_TRUE(window_manager_running());
   Rect sized = g_frame.GetWindowRect();
   ASSERT_TRUE(ask_window_manager_to_maximise(g_frame));
   ASSERT_TRUE(pump_until([&] { return g_frame.IsZoomed(); }));
@@ -231,10 +244,13 @@ TEST_F(FrameOnScreen, TheUserAndTheWindowManagerSizeTheFrameAndItsPage) {
   EXPECT_TRUE(pump_until([&] { return g_frame.GetWindowRect() == sized; }));
   EXPECT_FALSE(g_frame.IsZoomed());
   EXPECT_EQ(g_frame.GetWindowRect(), sized);
-  XWindowAttributes shown{};
-  ASSERT_TRUE(XGetWindowAttributes(x_, native_window(g_frame), &shown));
-  EXPECT_EQ((Size{shown.width, shown.height}), (Size{g_frame.GetClientRect().Width(), g_frame.GetClientRect().Height()}))
-      << "the screen's window and the program's frame";
+  // The screen's window takes that size when the server has handled the
+  // program's request, after the program's own rectangle has it.
+  auto same_size = [&] {
+    Rect shown = Shown(g_frame), frame = g_frame.GetClientRect();
+    return shown.Width() == frame.Width() && shown.Height() == frame.Height();
+  };
+  EXPECT_TRUE(pump_until(same_size)) << "the screen's window and the program's frame";
 }
 
 TEST_F(FrameOnScreen, ThePagesPanelStaysBesideTheFrameAndReachesEveryRow) {
@@ -242,13 +258,28 @@ TEST_F(FrameOnScreen, ThePagesPanelStaysBesideTheFrameAndReachesEveryRow) {
   OpenFrame("\\KestrinTempusDati\\piccola");
   alfadlg_go_to_page(kPageConfigMenu);
   alfadlg_go_to_page(kPageHome);
-  settle();
   ASSERT_TRUE(g_launcher_panel.IsWindowVisible());
   auto beside = [] {
     Rect frame = g_frame.GetWindowRect(), panel = g_launcher_panel.GetWindowRect();
     return panel.left >= frame.right && panel.top == frame.top;
   };
-  EXPECT_TRUE(beside()) << "the panel sits at the frame's right edge";
+  // The window manager places the frame and the panel, after each change of
+  // size, in its own time, and the program hears of it later still: they
+  // are compared once the screen shows each where the program has it.
+  auto placed_beside = [&] {
+    return ShownWhereItIs(g_frame) &&
+           (!g_launcher_panel.IsWindowVisible() || (ShownWhereItIs(g_launcher_panel) && beside()));
+  };
+  auto rects = [&] {
+    auto text = [](Rect r) {
+      return std::to_string(r.left) + "," + std::to_string(r.top) + "-" + std::to_string(r.right) + "," +
+             std::to_string(r.bottom);
+    };
+    return "frame " + text(g_frame.GetWindowRect()) + " shown " + text(Shown(g_frame)) + ", panel " +
+           text(g_launcher_panel.GetWindowRect()) + " shown " + text(Shown(g_launcher_panel));
+  };
+  EXPECT_TRUE(pump_until(placed_beside)) << "the panel sits at the frame's right edge: " << rects();
+  EXPECT_TRUE(g_launcher_panel.IsWindowVisible());
   ASSERT_EQ(g_launcher_panel.RowCount(), 26);
   Window* last = g_launcher_panel.GetDlgItem(Calfaopi::TextId(25));
   ASSERT_NE(last, nullptr);
@@ -275,14 +306,10 @@ TEST_F(FrameOnScreen, ThePagesPanelStaysBesideTheFrameAndReachesEveryRow) {
   // A larger page makes the frame grow: the panel keeps its side, or waits
   // hidden; it never lies over the frame.
   alfadlg_go_to_page(kPageParameters2);
-  settle();
-  if (g_launcher_panel.IsWindowVisible()) {
-    EXPECT_TRUE(beside());
-  }
+  EXPECT_TRUE(pump_until(placed_beside)) << rects();
   alfadlg_go_to_page(kPageHome);
-  settle();
+  EXPECT_TRUE(pump_until(placed_beside)) << rects();
   EXPECT_TRUE(g_launcher_panel.IsWindowVisible());
-  EXPECT_TRUE(beside());
 }
 
 TEST_F(FrameOnScreen, TheSectionButtonsAnswerAfterALanguageASchoolAndTheSubstitutions) {
@@ -384,15 +411,13 @@ TEST_F(FrameOnScreen, TheModalFrameIsAMainWindowThatCanBeMinimised) {
       hints = screen::property_words(x_, xid, "_MOTIF_WM_HINTS");
       transient = screen::property_words(x_, xid, "WM_TRANSIENT_FOR");
       read = true;
-      if (window_manager_running()) {
-        XIconifyWindow(x_, xid, DefaultScreen(x_));
-        XFlush(x_);
-      }
+      XIconifyWindow(x_, xid, DefaultScreen(x_));
+      XFlush(x_);
       return false;
     }
     // The window manager takes the request in its own time (80 steps of 50
     // ms at most, so a refusal ends the run too).
-    if (window_manager_running() && !iconified && ++waits < 80) {
+    if (!iconified && ++waits < 80) {
       XWindowAttributes a{};
       XSync(x_, False);
       if (XGetWindowAttributes(x_, xid, &a) && a.map_state == IsViewable) return false;
@@ -409,7 +434,7 @@ TEST_F(FrameOnScreen, TheModalFrameIsAMainWindowThatCanBeMinimised) {
   EXPECT_FALSE(lists_functions && !(hints[1] & kFuncMinimise)) << "the main window may not be minimised";
   bool lists_decorations = hints.size() >= 3 && (hints[0] & kDecorations) && !(hints[2] & kDecorAll);
   EXPECT_FALSE(lists_decorations && !(hints[2] & kDecorMinimise)) << "the main window has no minimise button";
-  if (window_manager_running()) EXPECT_TRUE(iconified) << "the window manager minimised the frame";
+  EXPECT_TRUE(iconified) << "the window manager minimised the frame";
 }
 
 }  // namespace

@@ -56,23 +56,26 @@ inline void catch_up() {
   pump_pending();
 }
 
+// Shows a small window of a connection of its own and waits (up to 20 s)
+// until a window manager gives it a state (WM_STATE): from then on one
+// handles windows. Handles none of the program's events.
+bool window_manager_handles_windows();
+
 // A window manager (openbox) for one test, when none runs yet; stopped at
-// the end. running() says whether one came up within the wait: a test that
-// needs it fails without it, since it would have tested nothing. The wait
-// handles none of the program's events: a window shown before is adopted
-// by the window manager (unmapped and mapped in its frame) while the
-// program is busy, and the program reads that later, as it would.
+// the end. running() says whether one came up within the wait, that is,
+// manages a window shown to it (it names itself on the display well before
+// it handles a window): a test that needs one fails without it, since it
+// would have tested nothing. The wait handles none of the program's events:
+// a window shown before is adopted by the window manager (unmapped and
+// mapped in its frame) while the program is busy, and the program reads
+// that later, as it would.
 class WindowManager {
  public:
   WindowManager() {
     char name[] = "openbox";
     char* argv[] = {name, nullptr};
     if (window_manager_running() || posix_spawnp(&pid_, name, nullptr, nullptr, argv, environ) != 0) pid_ = 0;
-    MonotonicClock clock;
-    for (std::int64_t until = clock.NowMs() + 20000; !running_ && clock.NowMs() < until;) {
-      running_ = window_manager_running();
-      if (!running_) ::usleep(20000);
-    }
+    running_ = window_manager_handles_windows();
   }
   ~WindowManager() {
     if (pid_ <= 0) return;
@@ -84,6 +87,7 @@ class WindowManager {
   bool running() const { return running_; }
 
  private:
+
   pid_t pid_ = 0;
   bool running_ = false;
 };
