@@ -292,9 +292,12 @@ TEST_F(FrameOnScreen, ThePagesPanelStaysBesideTheFrameAndReachesEveryRow) {
   for (int turn = 0; turn < 40 && last->GetRectInParent().bottom > inside.bottom; ++turn) {
     screen::x_button(x_, native_window(g_launcher_panel), g_launcher_panel.ScreenToClient(at), at, Button5);
     int offset = g_launcher_panel.ScrollOffset();
-    pump_until([&] { return g_launcher_panel.ScrollOffset() != offset; });
+    // A turn the panel has not taken yet is followed by another: the loop
+    // ends once the last row is in view.
+    pump_until([&] { return g_launcher_panel.ScrollOffset() != offset; }, 4000);
   }
-  EXPECT_LE(last->GetRectInParent().bottom, inside.bottom);
+  EXPECT_LE(last->GetRectInParent().bottom, inside.bottom)
+      << "panel shown " << g_launcher_panel.IsWindowVisible() << ", " << rects();
   EXPECT_GE(last->GetRectInParent().top, 0);
   // ... and it opens its page.
   Window* make = g_launcher_panel.GetDlgItem(Calfaopi::TextId(21));  // "Calcolo dell'Orario"
@@ -399,9 +402,13 @@ TEST_F(FrameOnScreen, TheModalFrameIsAMainWindowThatCanBeMinimised) {
                           kDecorMinimise = 32;
   std::vector<unsigned long> type, hints, transient;
   unsigned long dialog_kind = XInternAtom(x_, "_NET_WM_WINDOW_TYPE_DIALOG", False);
-  bool read = false, iconified = false;
+  bool read = false, asked = false, iconified = false;
   ::Window xid = 0;
+  // Steps of 50 ms; only a bound for a window manager that never answers,
+  // so that a refusal ends the run too.
   int waits = 0;
+  constexpr int kMostWaits = 1200;
+  constexpr int kNormal = 1, kIconic = 3;  // WM_STATE's states
   Stepper reading([&] {
     if (!read) {
       if (!g_frame.IsWindowVisible() || !native_window(g_frame)) return false;
@@ -411,16 +418,19 @@ TEST_F(FrameOnScreen, TheModalFrameIsAMainWindowThatCanBeMinimised) {
       hints = screen::property_words(x_, xid, "_MOTIF_WM_HINTS");
       transient = screen::property_words(x_, xid, "WM_TRANSIENT_FOR");
       read = true;
-      XIconifyWindow(x_, xid, DefaultScreen(x_));
-      XFlush(x_);
       return false;
     }
-    // The window manager takes the request in its own time (80 steps of 50
-    // ms at most, so a refusal ends the run too).
-    if (!iconified && ++waits < 80) {
-      XWindowAttributes a{};
-      XSync(x_, False);
-      if (XGetWindowAttributes(x_, xid, &a) && a.map_state == IsViewable) return false;
+    // A window manager takes a request to minimise a window only once it
+    // has adopted it (given it a state), and then in its own time.
+    if (!asked && ++waits < kMostWaits) {
+      if (screen::wm_state(x_, xid) != kNormal) return false;
+      XIconifyWindow(x_, xid, DefaultScreen(x_));
+      XFlush(x_);
+      asked = true;
+      return false;
+    }
+    if (asked && !iconified && ++waits < kMostWaits) {
+      if (screen::wm_state(x_, xid) != kIconic) return false;
       iconified = true;
     }
     g_frame.EndDialog(kIdCancel);

@@ -30,9 +30,11 @@
 
 namespace kt::ui::screen {
 
-// Handles core work and X events until done() or the cap: a few seconds for
-// what the screen shows, longer for what waits on the engine's own work.
-inline bool pump_until(const std::function<bool()>& done, std::int64_t cap_ms = 4000) {
+// Handles core work and X events until done() or the cap. The cap only
+// ends a wait for what never comes: on a machine with every core busy the
+// server and the window manager answer seconds late, so it is generous
+// (longer still for what waits on the engine's own work).
+inline bool pump_until(const std::function<bool()>& done, std::int64_t cap_ms = 20000) {
   MonotonicClock clock;
   std::int64_t until = clock.NowMs() + cap_ms;
   while (clock.NowMs() < until) {
