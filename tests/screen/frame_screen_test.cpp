@@ -283,21 +283,24 @@ TEST_F(FrameOnScreen, ThePagesPanelStaysBesideTheFrameAndReachesEveryRow) {
   ASSERT_EQ(g_launcher_panel.RowCount(), 26);
   Window* last = g_launcher_panel.GetDlgItem(Calfaopi::TextId(25));
   ASSERT_NE(last, nullptr);
-  Rect inside = g_launcher_panel.GetClientRect();
-  ASSERT_GT(last->GetRectInParent().bottom, inside.bottom) << "the rows are higher than the panel here";
+  ASSERT_GT(last->GetRectInParent().bottom, g_launcher_panel.GetClientRect().bottom)
+      << "the rows are higher than the panel here";
 
-  // The wheel over the rows brings the last one into view.
+  // The wheel over the rows brings the last one into view: into the panel
+  // as it is at each turn, since a window manager's late answer to an
+  // earlier size of the frame's can still size the panel after it stood
+  // beside the frame.
+  auto in_view = [&] { return last->GetRectInParent().bottom <= g_launcher_panel.GetClientRect().bottom; };
   Window* row = g_launcher_panel.GetDlgItem(Calfaopi::TextId(3));
   Point at = row->ClientToScreen(row->GetClientRect().Center());
-  for (int turn = 0; turn < 40 && last->GetRectInParent().bottom > inside.bottom; ++turn) {
+  for (int turn = 0; turn < 40 && !in_view(); ++turn) {
     screen::x_button(x_, native_window(g_launcher_panel), g_launcher_panel.ScreenToClient(at), at, Button5);
     int offset = g_launcher_panel.ScrollOffset();
     // A turn the panel has not taken yet is followed by another: the loop
     // ends once the last row is in view.
     pump_until([&] { return g_launcher_panel.ScrollOffset() != offset; }, 4000);
   }
-  EXPECT_LE(last->GetRectInParent().bottom, inside.bottom)
-      << "panel shown " << g_launcher_panel.IsWindowVisible() << ", " << rects();
+  EXPECT_TRUE(in_view()) << "panel shown " << g_launcher_panel.IsWindowVisible() << ", " << rects();
   EXPECT_GE(last->GetRectInParent().top, 0);
   // ... and it opens its page.
   Window* make = g_launcher_panel.GetDlgItem(Calfaopi::TextId(21));  // "Calcolo dell'Orario"
