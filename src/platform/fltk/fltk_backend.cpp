@@ -472,6 +472,12 @@ void FltkBackend::RenderDirty() {
       m->iconic_seen = false;
       if (iconic) m->iconize();
       else m->show();
+    } else if (m->iconic && !m->iconic_seen && m->shown() &&
+               window_manager_state(fl_xid(m)) == IconicState) {
+      // The window manager may unmap a window it minimises before it says
+      // so (WM_STATE): the unmap then told nothing, and without this the
+      // user's restore would pass for the window manager's adoption.
+      m->iconic_seen = true;
     }
     if (!m->dirty || !w->IsWindowVisible()) continue;
     m->dirty = false;
