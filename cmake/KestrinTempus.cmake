@@ -5,9 +5,17 @@
 # the include path, so code includes "engine/model.h", "platform/window.h".
 # A sub-folder not listed (src/platform/fltk) builds a library of its own.
 #
-# kt_tests(LABEL [DEPS ...]): one test program from every *_test.cpp in the
-# current folder, each GoogleTest case registered with CTest under LABEL.
-# Tests find their data through KT_TEST_DATA (tests/data) and KT_SOURCE_DIR.
+# kt_tests(LABEL [DEPS ...] [LONG FILTER]): one test program from every
+# *_test.cpp in the current folder, each GoogleTest case registered with
+# CTest under LABEL (kt_discover_tests). Tests find their data through
+# KT_TEST_DATA (tests/data) and KT_SOURCE_DIR.
+#
+# kt_discover_tests(TARGET LABELS [SERIAL] [LONG FILTER]): every GoogleTest
+# case of TARGET registered with CTest under LABELS, each with a time limit
+# of KT_TEST_TIMEOUT seconds, so that a test that hangs fails in minutes,
+# named, instead of holding the run; the cases FILTER names (a GoogleTest
+# filter, "Suite.*:Other.Case") get four times as long. SERIAL: one at a
+# time (the screen tests, which read back their own windows).
 
 function(kt_library name)
   cmake_parse_arguments(KT "" "" "SUBDIRS;DEPS" ${ARGN})
@@ -22,7 +30,7 @@ function(kt_library name)
 endfunction()
 
 function(kt_tests label)
-  cmake_parse_arguments(KT "" "" "DEPS;EXTRA_LABELS" ${ARGN})
+  cmake_parse_arguments(KT "" "LONG" "DEPS;EXTRA_LABELS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -35,9 +43,36 @@ function(kt_tests label)
     KT_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
     KT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     KT_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${exe}
-    PROPERTIES LABELS "${label};${KT_EXTRA_LABELS}"
-    DISCOVERY_TIMEOUT 60)
+  kt_discover_tests(${exe} "${label};${KT_EXTRA_LABELS}" LONG "${KT_LONG}")
+endfunction()
+
+# The longest test takes about a minute on an idle machine; a sanitizer
+# build runs everything a few times slower.
+# -DKT_TEST_TIMEOUT=SECONDS sets another.
+if(NOT KT_TEST_TIMEOUT)
+  if(KT_SANITIZE)
+    set(KT_TEST_TIMEOUT 900)
+  else()
+    set(KT_TEST_TIMEOUT 300)
+  endif()
+endif()
+
+function(kt_discover_tests target labels)
+  cmake_parse_arguments(KT "SERIAL" "LONG" "" ${ARGN})
+  set(serial)
+  if(KT_SERIAL)
+    set(serial RUN_SERIAL TRUE)
+  endif()
+  if(NOT KT_LONG)
+    gtest_discover_tests(${target} PROPERTIES LABELS "${labels}" TIMEOUT ${KT_TEST_TIMEOUT} ${serial}
+                         DISCOVERY_TIMEOUT 60)
+    return()
+  endif()
+  math(EXPR long "${KT_TEST_TIMEOUT} * 4")
+  gtest_discover_tests(${target} TEST_FILTER "-${KT_LONG}" PROPERTIES LABELS "${labels}"
+                       TIMEOUT ${KT_TEST_TIMEOUT} ${serial} DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${target} TEST_FILTER "${KT_LONG}" PROPERTIES LABELS "${labels}"
+                       TIMEOUT ${long} ${serial} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # kt_link_engine(TARGET): the engine with its command interpreter, which

@@ -403,15 +403,36 @@ TEST_F(BackendOnScreen, TheWindowFollowsTheCoresTitlePlaceAndState) {
   };
   EXPECT_TRUE(pump_until(viewable));
 
-  // Minimised, the window manager takes it off the screen; restored by the
-  // core, it is there again.
+  // A window manager comes while the window is shown, and adopts it (an
+  // unmap and a map into its frame) while the program reads none of its
+  // events; the program then minimises the window and reads them: that map
+  // is no restore. The window manager shows it minimised, and so does the
+  // program, right after the minimise.
   WindowManager wm;
-  if (window_manager_running()) {
-    canvas.ShowWindow(kSwMinimize);
-    EXPECT_TRUE(pump_until([&] { return !viewable(); }));
-    canvas.ShowWindow(kSwRestore);
-    EXPECT_TRUE(pump_until(viewable));
-    EXPECT_FALSE(canvas.IsIconic());
+  ASSERT_TRUE(wm.running()) << "no window manager (openbox) came up on the display";
+  auto adopted = [&] { return wm_state(x_, xid) == NormalState && viewable(); };
+  MonotonicClock clock;
+  for (std::int64_t until = clock.NowMs() + 20000; !adopted() && clock.NowMs() < until;) ::usleep(20000);
+  ASSERT_TRUE(adopted()) << "the window manager did not adopt the window";
+  canvas.ShowWindow(kSwMinimize);
+  EXPECT_TRUE(pump_until([&] { return wm_state(x_, xid) == IconicState; }));
+  catch_up();
+  EXPECT_TRUE(canvas.IsIconic()) << "minimised for the window manager, not for the program";
+  EXPECT_FALSE(viewable());
+  // Restored by the user from the window manager, then minimised and
+  // restored by the core: it is there again each time, and the program
+  // knows.
+  XMapWindow(x_, xid);
+  XFlush(x_);
+  EXPECT_TRUE(pump_until([&] { return !canvas.IsIconic(); })) << "the user's restore did not reach the program";
+  EXPECT_TRUE(pump_until(viewable));
+  canvas.ShowWindow(kSwMinimize);
+  EXPECT_TRUE(pump_until([&] { return !viewable(); }));
+  EXPECT_TRUE(canvas.IsIconic());
+  canvas.ShowWindow(kSwRestore);
+  EXPECT_TRUE(pump_until(viewable));
+  EXPECT_FALSE(canvas.IsIconic());
+  {
     // A window shown minimised from the start is iconic for the window
     // manager (found among its clients by its title).
     Window small;
@@ -440,8 +461,6 @@ TEST_F(BackendOnScreen, TheWindowFollowsTheCoresTitlePlaceAndState) {
     EXPECT_EQ(client_state(x_, "Ridotta a icona"), IconicState);
     EXPECT_TRUE(small.IsIconic());
     small.DestroyWindow();
-  } else {
-    std::printf("no window manager on the display: minimise not tried\n");
   }
   canvas.DestroyWindow();
   EXPECT_EQ(native_window(canvas), 0u);

@@ -108,6 +108,7 @@ class FrameOnScreen : public screen::OnScreenTest {
     g_language = 0;
     x_ = XOpenDisplay(nullptr);
     ASSERT_NE(x_, nullptr);
+    ASSERT_TRUE(manager_->running()) << "no window manager (openbox) came up on the display";
   }
   void TearDown() override {
     if (started_) {
@@ -169,6 +170,21 @@ class FrameOnScreen : public screen::OnScreenTest {
     return opened;
   }
 
+  // Where the screen shows a window's client area, in screen coordinates
+  // (empty when it shows none).
+  Rect Shown(Window& top) {
+    ::Window xid = native_window(top), child = 0;
+    XWindowAttributes a{};
+    int x = 0, y = 0;
+    if (!xid || !XGetWindowAttributes(x_, xid, &a) ||
+        !XTranslateCoordinates(x_, xid, DefaultRootWindow(x_), 0, 0, &x, &y, &child))
+      return {};
+    return {x, y, x + a.width, y + a.height};
+  }
+  // The screen shows the window where the program has it: a window
+  // manager's placement or move has reached the program.
+  bool ShownWhereItIs(Window& top) { return Shown(top) == top.ClientToScreen(top.GetClientRect()); }
+
   // The page covers the frame's page area, less the bars of a page larger
   // than the area.
   static bool PageFillsItsArea() {
@@ -213,10 +229,7 @@ TEST_F(FrameOnScreen, TheUserAndTheWindowManagerSizeTheFrameAndItsPage) {
   ASSERT_TRUE(window_size_hints(g_frame, least, largest));
   EXPECT_EQ(largest, (Size{0, 0}));
 
-  if (!window_manager_running()) {
-    std::printf("no window manager on the display: maximise not tried\n");
-    return;
-  }
+  ASSERT_TRUE(window_manager_running());
   Rect sized = g_frame.GetWindowRect();
   ASSERT_TRUE(ask_window_manager_to_maximise(g_frame));
   ASSERT_TRUE(pump_until([&] { return g_frame.IsZoomed(); }));
@@ -252,10 +265,13 @@ TEST_F(FrameOnScreen, TheUserAndTheWindowManagerSizeTheFrameAndItsPage) {
   EXPECT_TRUE(pump_until([&] { return g_frame.GetWindowRect() == sized; }));
   EXPECT_FALSE(g_frame.IsZoomed());
   EXPECT_EQ(g_frame.GetWindowRect(), sized);
-  XWindowAttributes shown{};
-  ASSERT_TRUE(XGetWindowAttributes(x_, native_window(g_frame), &shown));
-  EXPECT_EQ((Size{shown.width, shown.height}), (Size{g_frame.GetClientRect().Width(), g_frame.GetClientRect().Height()}))
-      << "the screen's window and the program's frame";
+  // The screen's window takes that size when the server has handled the
+  // program's request, after the program's own rectangle has it.
+  auto same_size = [&] {
+    Rect shown = Shown(g_frame), frame = g_frame.GetClientRect();
+    return shown.Width() == frame.Width() && shown.Height() == frame.Height();
+  };
+  EXPECT_TRUE(pump_until(same_size)) << "the screen's window and the program's frame";
 }
 
 TEST_F(FrameOnScreen, ThePagesPanelStaysBesideTheFrameAndReachesEveryRow) {
@@ -265,22 +281,44 @@ TEST_F(FrameOnScreen, ThePagesPanelStaysBesideTheFrameAndReachesEveryRow) {
     Rect frame = g_frame.GetWindowRect(), panel = g_launcher_panel.GetWindowRect();
     return panel.left >= frame.right && panel.top == frame.top;
   };
-  EXPECT_TRUE(beside()) << "the panel sits at the frame's right edge";
+  // The window manager places the frame and the panel, after each change of
+  // size, in its own time, and the program hears of it later still: they
+  // are compared once the screen shows each where the program has it.
+  auto placed_beside = [&] {
+    return ShownWhereItIs(g_frame) &&
+           (!g_launcher_panel.IsWindowVisible() || (ShownWhereItIs(g_launcher_panel) && beside()));
+  };
+  auto rects = [&] {
+    auto text = [](Rect r) {
+      return std::to_string(r.left) + "," + std::to_string(r.top) + "-" + std::to_string(r.right) + "," +
+             std::to_string(r.bottom);
+    };
+    return "frame " + text(g_frame.GetWindowRect()) + " shown " + text(Shown(g_frame)) + ", panel " +
+           text(g_launcher_panel.GetWindowRect()) + " shown " + text(Shown(g_launcher_panel));
+  };
+  EXPECT_TRUE(pump_until(placed_beside)) << "the panel sits at the frame's right edge: " << rects();
+  EXPECT_TRUE(g_launcher_panel.IsWindowVisible());
   ASSERT_EQ(g_launcher_panel.RowCount(), 26);
   Window* last = g_launcher_panel.GetDlgItem(Calfaopi::TextId(25));
   ASSERT_NE(last, nullptr);
-  Rect inside = g_launcher_panel.GetClientRect();
-  ASSERT_GT(last->GetRectInParent().bottom, inside.bottom) << "the rows are higher than the panel here";
+  ASSERT_GT(last->GetRectInParent().bottom, g_launcher_panel.GetClientRect().bottom)
+      << "the rows are higher than the panel here";
 
-  // The wheel over the rows brings the last one into view.
+  // The wheel over the rows brings the last one into view: into the panel
+  // as it is at each turn, since a window manager's late answer to an
+  // earlier size of the frame's can still size the panel after it stood
+  // beside the frame.
+  auto in_view = [&] { return last->GetRectInParent().bottom <= g_launcher_panel.GetClientRect().bottom; };
   Window* row = g_launcher_panel.GetDlgItem(Calfaopi::TextId(3));
   Point at = row->ClientToScreen(row->GetClientRect().Center());
-  for (int turn = 0; turn < 40 && last->GetRectInParent().bottom > inside.bottom; ++turn) {
+  for (int turn = 0; turn < 40 && !in_view(); ++turn) {
     screen::x_button(x_, native_window(g_launcher_panel), g_launcher_panel.ScreenToClient(at), at, Button5);
     int offset = g_launcher_panel.ScrollOffset();
-    pump_until([&] { return g_launcher_panel.ScrollOffset() != offset; });
+    // A turn the panel has not taken yet is followed by another: the loop
+    // ends once the last row is in view.
+    pump_until([&] { return g_launcher_panel.ScrollOffset() != offset; }, 4000);
   }
-  EXPECT_LE(last->GetRectInParent().bottom, inside.bottom);
+  EXPECT_TRUE(in_view()) << "panel shown " << g_launcher_panel.IsWindowVisible() << ", " << rects();
   EXPECT_GE(last->GetRectInParent().top, 0);
   // ... and it opens its page.
   Window* make = g_launcher_panel.GetDlgItem(Calfaopi::TextId(21));  // "Calcolo dell'Orario"
@@ -292,14 +330,10 @@ TEST_F(FrameOnScreen, ThePagesPanelStaysBesideTheFrameAndReachesEveryRow) {
   // A larger page makes the frame grow: the panel keeps its side, or waits
   // hidden; it never lies over the frame.
   alfadlg_go_to_page(kPageParameters2);
-  settle();
-  if (g_launcher_panel.IsWindowVisible()) {
-    EXPECT_TRUE(beside());
-  }
+  EXPECT_TRUE(pump_until(placed_beside)) << rects();
   alfadlg_go_to_page(kPageHome);
-  settle();
+  EXPECT_TRUE(pump_until(placed_beside)) << rects();
   EXPECT_TRUE(g_launcher_panel.IsWindowVisible());
-  EXPECT_TRUE(beside());
 }
 
 TEST_F(FrameOnScreen, TheSectionButtonsAnswerAfterALanguageASchoolAndTheSubstitutions) {
@@ -424,9 +458,13 @@ TEST_F(FrameOnScreen, TheModalFrameIsAMainWindowThatCanBeMinimised) {
                           kDecorMinimise = 32;
   std::vector<unsigned long> type, hints, transient;
   unsigned long dialog_kind = XInternAtom(x_, "_NET_WM_WINDOW_TYPE_DIALOG", False);
-  bool read = false, iconified = false;
+  bool read = false, asked = false, iconified = false;
   ::Window xid = 0;
+  // Steps of 50 ms; only a bound for a window manager that never answers,
+  // so that a refusal ends the run too.
   int waits = 0;
+  constexpr int kMostWaits = 1200;
+  constexpr int kNormal = 1, kIconic = 3;  // WM_STATE's states
   Stepper reading([&] {
     if (!read) {
       if (!g_frame.IsWindowVisible() || !native_window(g_frame)) return false;
@@ -436,18 +474,19 @@ TEST_F(FrameOnScreen, TheModalFrameIsAMainWindowThatCanBeMinimised) {
       hints = screen::property_words(x_, xid, "_MOTIF_WM_HINTS");
       transient = screen::property_words(x_, xid, "WM_TRANSIENT_FOR");
       read = true;
-      if (window_manager_running()) {
-        XIconifyWindow(x_, xid, DefaultScreen(x_));
-        XFlush(x_);
-      }
       return false;
     }
-    // The window manager takes the request in its own time (80 steps of 50
-    // ms at most, so a refusal ends the run too).
-    if (window_manager_running() && !iconified && ++waits < 80) {
-      XWindowAttributes a{};
-      XSync(x_, False);
-      if (XGetWindowAttributes(x_, xid, &a) && a.map_state == IsViewable) return false;
+    // A window manager takes a request to minimise a window only once it
+    // has adopted it (given it a state), and then in its own time.
+    if (!asked && ++waits < kMostWaits) {
+      if (screen::wm_state(x_, xid) != kNormal) return false;
+      XIconifyWindow(x_, xid, DefaultScreen(x_));
+      XFlush(x_);
+      asked = true;
+      return false;
+    }
+    if (asked && !iconified && ++waits < kMostWaits) {
+      if (screen::wm_state(x_, xid) != kIconic) return false;
       iconified = true;
     }
     g_frame.EndDialog(kIdCancel);
@@ -461,7 +500,7 @@ TEST_F(FrameOnScreen, TheModalFrameIsAMainWindowThatCanBeMinimised) {
   EXPECT_FALSE(lists_functions && !(hints[1] & kFuncMinimise)) << "the main window may not be minimised";
   bool lists_decorations = hints.size() >= 3 && (hints[0] & kDecorations) && !(hints[2] & kDecorAll);
   EXPECT_FALSE(lists_decorations && !(hints[2] & kDecorMinimise)) << "the main window has no minimise button";
-  if (window_manager_running()) EXPECT_TRUE(iconified) << "the window manager minimised the frame";
+  EXPECT_TRUE(iconified) << "the window manager minimised the frame";
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ class ShownBeside : public screen::OnScreenTest {
     manager_ = std::make_unique<screen::WindowManager>();
     x_ = XOpenDisplay(nullptr);
     ASSERT_NE(x_, nullptr);
+    ASSERT_TRUE(manager_->running()) << "no window manager (openbox) came up to hand out the focus";
   }
   void TearDown() override {
     if (started_ && x_) XCloseDisplay(x_);
@@ -75,7 +76,6 @@ class ShownBeside : public screen::OnScreenTest {
 
 TEST_F(ShownBeside, OnlyAWindowShownAsActiveTakesTheKeyboard) {
   if (!started_) return;
-  if (!window_manager_running()) GTEST_SKIP() << "no window manager (openbox) to hand out the focus";
   struct Case {
     int show;
     bool panel_takes_keys;

@@ -1,9 +1,10 @@
 // What every test on a real display shares: a fixture that starts the FLTK
 // backend for one test and stops it after (without an X display the test
 // skips, so the screen programs pass headless), a wait that handles core
-// work and X events until an effect shows, a window manager for a test, and
-// a colour distance for checking pixels read back from a window, and a
-// drive root of its own for a test, with a sample school in it.
+// work and X events until an effect shows, a window manager for a test (a
+// test that needs one fails without it), a colour distance for checking
+// pixels read back from a window, and a drive root of its own for a test,
+// with a sample school in it.
 //
 // X answers in its own time, so waits are capped at four seconds: a broken
 // backend fails a test instead of hanging the suite. A fixture built on
@@ -29,9 +30,11 @@
 
 namespace kt::ui::screen {
 
-// Handles core work and X events until done() or the cap: a few seconds for
-// what the screen shows, longer for what waits on the engine's own work.
-inline bool pump_until(const std::function<bool()>& done, std::int64_t cap_ms = 4000) {
+// Handles core work and X events until done() or the cap. The cap only
+// ends a wait for what never comes: on a machine with every core busy the
+// server and the window manager answer seconds late, so it is generous
+// (longer still for what waits on the engine's own work).
+inline bool pump_until(const std::function<bool()>& done, std::int64_t cap_ms = 20000) {
   MonotonicClock clock;
   std::int64_t until = clock.NowMs() + cap_ms;
   while (clock.NowMs() < until) {
@@ -48,17 +51,33 @@ inline int channel_distance(Color a, Color b) {
   return std::max({std::abs(red_of(a) - red_of(b)), std::abs(green_of(a) - green_of(b)), std::abs(blue_of(a) - blue_of(b))});
 }
 
-// A window manager (openbox) for one test, when one is installed and none
-// runs yet; stopped at the end. Tests that need one check
-// window_manager_running() and say when they could not have it.
+// Handles every event the display has sent the program by now (a round trip
+// first, so none is still on its way) and the core work they posted.
+inline void catch_up() {
+  fltk_flush(0);
+  pump_pending();
+}
+
+// Shows a small window of a connection of its own and waits (up to 20 s)
+// until a window manager gives it a state (WM_STATE): from then on one
+// handles windows. Handles none of the program's events.
+bool window_manager_handles_windows();
+
+// A window manager (openbox) for one test, when none runs yet; stopped at
+// the end. running() says whether one came up within the wait, that is,
+// manages a window shown to it (it names itself on the display well before
+// it handles a window): a test that needs one fails without it, since it
+// would have tested nothing. The wait handles none of the program's events:
+// a window shown before is adopted by the window manager (unmapped and
+// mapped in its frame) while the program is busy, and the program reads
+// that later, as it would.
 class WindowManager {
  public:
   WindowManager() {
     char name[] = "openbox";
     char* argv[] = {name, nullptr};
     if (window_manager_running() || posix_spawnp(&pid_, name, nullptr, nullptr, argv, environ) != 0) pid_ = 0;
-    if (pid_) pump_until([] { return window_manager_running(); });
-    ::usleep(1000000);  // it takes the display a moment after it says it runs
+    running_ = window_manager_handles_windows();
   }
   ~WindowManager() {
     if (pid_ <= 0) return;
@@ -67,9 +86,12 @@ class WindowManager {
   }
   WindowManager(const WindowManager&) = delete;
   WindowManager& operator=(const WindowManager&) = delete;
+  bool running() const { return running_; }
 
  private:
+
   pid_t pid_ = 0;
+  bool running_ = false;
 };
 
 class OnScreenTest : public ::testing::Test {

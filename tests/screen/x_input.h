@@ -95,4 +95,12 @@ inline std::vector<unsigned long> property_words(Display* x, ::Window w, const c
   return out;
 }
 
+// The state the window manager gives a window (WM_STATE: NormalState,
+// IconicState), -1 when it has given none (it has not adopted the window).
+inline int wm_state(Display* x, ::Window w) {
+  XSync(x, False);
+  std::vector<unsigned long> state = property_words(x, w, "WM_STATE");
+  return state.empty() ? -1 : int(state[0]);
+}
+
 }  // namespace kt::ui::screen

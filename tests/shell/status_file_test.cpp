@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app_test_support.h"
+#include "disk_refuses.h"
 #include "platform/test_driver.h"
 
 namespace {
@@ -101,17 +102,26 @@ TEST_F(StatusFile, WorkerNeverWritesAndTheWriterFixesAnOffScreenFrame) {
   EXPECT_EQ(g_frame_left, 100);
 }
 
+// A write that fails keeps the old file, and the user hears of it once: a
+// disk that refuses the file part-way (so it fails for root too, who writes
+// in any folder), then, for another user, a folder he may not write in.
 TEST_F(StatusFile, UnwritableFolderKeepsOldFile) {
   write(file(), "LINGUA:1\n");
-  fs::permissions(data_root(), fs::perms::owner_read | fs::perms::owner_exec);
   g_language = 2;
   kt::ui::TestDriver ui;
   ui.AnswerNextModal(kt::ui::kIdOk);  // the settings were not saved
-  og_write_status_file();
-  fs::permissions(data_root(), fs::perms::owner_all);
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes anyway";
+  {
+    DiskRefuses full(16);
+    og_write_status_file();
+  }
   EXPECT_EQ(read(file()), "LINGUA:1\n");
   ASSERT_EQ(ui.boxes().size(), 1u);
+  if (::geteuid() == 0) return;
+  fs::permissions(data_root(), fs::perms::owner_read | fs::perms::owner_exec);
+  og_write_status_file();
+  fs::permissions(data_root(), fs::perms::owner_all);
+  EXPECT_EQ(read(file()), "LINGUA:1\n");
+  EXPECT_EQ(ui.boxes().size(), 1u);
 }
 
 }  // namespace

@@ -25,13 +25,15 @@ inline std::int64_t class_delta_sum(int class_index) {
 
 // Every class rule's delta check gives each class its share of the full
 // check (the teacher-side shares 84 and 85 aside), and a class's sum is its
-// rules' deltas added.
-inline void expect_class_shares(const std::string& name) {
+// rules' deltas added. Each rule's full total that is not 0 is added to
+// `totals` ("class rule 80: 10").
+inline void expect_class_shares(const std::string& name, std::string& totals) {
   int classes = g_eng_school.class_count;
   for (int id : kClassSumOrder) {
     if (id == 84 || id == 85 || !or_constraint_active(id)) continue;
     std::memset(g_class_accumulated_penalty, 0, sizeof g_class_accumulated_penalty);
     std::int64_t full = g_evaluators[id].full(), sum = 0;
+    if (full != 0) totals += "class rule " + std::to_string(id) + ": " + std::to_string(full) + "\n";
     for (int k = 0; k < classes; ++k) {
       std::int64_t delta = g_evaluators[id].delta(k);
       EXPECT_EQ(delta, g_class_accumulated_penalty[k]) << name << " id " << id << " class " << g_eng_classes[k].code;
@@ -45,8 +47,9 @@ inline void expect_class_shares(const std::string& name) {
 
 // The same for the teacher rules, whose shares also add up to the full
 // total, and a teacher's sum is his rules' deltas added; then the class
-// rules. How many teacher rules count on the loaded week.
-inline int expect_shares_of_full_check(const std::string& name) {
+// rules. How many teacher rules count on the loaded week; their totals, then
+// the class rules', in `totals`.
+inline int expect_shares_of_full_check(const std::string& name, std::string& totals) {
   int teachers = g_eng_school.teacher_count, counting = 0;
   std::int64_t total = 0;
   for (int id : kTeacherSumOrder) {
@@ -54,6 +57,7 @@ inline int expect_shares_of_full_check(const std::string& name) {
     std::memset(g_teacher_full_penalty, 0, sizeof g_teacher_full_penalty);
     std::int64_t full = g_evaluators[id].full(), sum = 0;
     counting += full != 0 ? 1 : 0;
+    if (full != 0) totals += "teacher rule " + std::to_string(id) + ": " + std::to_string(full) + "\n";
     for (int t = 0; t < teachers; ++t) {
       std::int64_t delta = g_evaluators[id].delta(t);
       EXPECT_EQ(delta, g_teacher_full_penalty[t]) << name << " id " << id << " teacher " << g_eng_teachers[t].name;
@@ -71,7 +75,7 @@ inline int expect_shares_of_full_check(const std::string& name) {
     summed += one_by_one;
   }
   EXPECT_EQ(summed, total) << name;
-  expect_class_shares(name);
+  expect_class_shares(name, totals);
   return counting;
 }
 

@@ -32,7 +32,8 @@ TEST_P(LoadedDeltaSums, EveryRulesDeltaIsItsShareOfTheFullCheck) {
   g_status.clear();
   const char* argv[] = {"Questo non serve", "SNOD:scuola2.txt", "NEDE", nullptr};
   ASSERT_EQ(or_main(1, 3, argv), 0) << g_status.message;
-  int counting = solver_test::expect_shares_of_full_check(c.name);
+  std::string totals;
+  int counting = solver_test::expect_shares_of_full_check(c.name, totals);
   EXPECT_GT(counting, 5) << "the bundles make many rules count";
   fs::current_path(old);
   reset_run_state();

@@ -92,21 +92,53 @@ TEST_P(RotatedBundles, TheResidualListIsTheRecordedOne) {
   expect_recorded(std::string(c.name) + ".txt", list, "list");
 }
 
-// Each rule's full total and every teacher's and class's share, as the
-// search prices them.
-TEST_P(RotatedBundles, EveryRulesDeltaIsItsShareOfTheFullCheck) {
-  const BundledWeek& c = GetParam();
+// The whole check's error count, each rule's full total (as recorded, with
+// the weights a fresh process starts from) and every teacher's and class's
+// share, as the search prices them.
+void expect_recorded_check(const BundledWeek& c) {
   std::unique_ptr<SchoolCopy> school = bundled_copy(c);
   fs::path old = fs::current_path();
   fs::current_path(school->folder());
-  // The weights an earlier search left in the process are not the check's.
-  reset_run_state();
   const char* argv[] = {"Questo non serve", "SNOD:scuola2.txt", "NEDE", nullptr};
   ASSERT_EQ(or_main(1, 3, argv), 0) << g_status.message;
-  int counting = solver_test::expect_shares_of_full_check(c.name);
+  std::string totals;
+  int counting = solver_test::expect_shares_of_full_check(c.name, totals);
   EXPECT_GT(counting, c.shift >= 0 ? 5 : 0) << "the bundles make many rules count";
+  totals += "errors " + std::to_string(g_status.error_count.load()) + "\n";
   fs::current_path(old);
   reset_run_state();
+  expect_recorded(std::string(c.name) + "_totals.txt", totals, "totals");
+}
+
+TEST_P(RotatedBundles, EveryRulesDeltaIsItsShareOfTheFullCheck) { expect_recorded_check(GetParam()); }
+
+// The desktop program runs every command in one process: the check prices
+// as recorded after a report of a finished week of a school that asks for
+// its co-taught lessons spread ("TOCOMI:"), which focuses the weights of
+// that school's own searches.
+TEST(RotatedBundlesAfterAReport, TheCheckPricesAsInAFreshProcess) {
+  SchoolCopy twins("piccola");
+  fs::path description = twins.folder() / "scuola2.txt";
+  BundledWeek spread{"twins", "piccola", "", -1, "TOCOMI:\t1-1\t\n"};
+  std::string text = with_bundles(file_text(description), spread);
+  std::ofstream(description, std::ios::binary | std::ios::trunc) << text;
+  fs::path old = fs::current_path();
+  fs::current_path(twins.folder());
+  g_requested_seed = 1;
+  int errors = -1;
+  for (const char* command : {"CALC:scuola2.txt", "REPO:scuola2.txt"}) {
+    g_status.clear();
+    const char* argv[] = {"Questo non serve", command, nullptr};
+    ::testing::internal::CaptureStdout();
+    int result = or_main(1, 2, argv);
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(result, 0) << command << ": " << g_status.message;
+    if (errors < 0) errors = g_status.error_count.load();
+  }
+  g_requested_seed = -1;
+  fs::current_path(old);
+  ASSERT_EQ(errors, 0) << "the report is of a finished week";
+  expect_recorded_check(kRotatedWeeks[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Weeks, RotatedBundles, ::testing::ValuesIn(kRotatedWeeks), name_of);

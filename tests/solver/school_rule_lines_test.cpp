@@ -97,17 +97,21 @@ TEST_P(SchoolRuleLines, TheResidualListIsTheRecordedOne) {
   expect_recorded(std::string(c.week.name) + ".txt", list);
 }
 
+// Each class rule's full total and the error count as recorded, whatever
+// ran before in the process, and every class's share.
 TEST_P(SchoolRuleLines, EveryClassRulesDeltaIsItsShareOfTheFullCheck) {
   const LinesCase& c = GetParam();
   std::unique_ptr<SchoolCopy> school = lines_copy(c);
   fs::path old = fs::current_path();
   fs::current_path(school->folder());
-  reset_run_state();
   const char* argv[] = {"Questo non serve", "SNOD:scuola2.txt", "NEDE", nullptr};
   ASSERT_EQ(or_main(1, 3, argv), 0) << g_status.message;
-  solver_test::expect_class_shares(c.week.name);
+  std::string totals;
+  solver_test::expect_class_shares(c.week.name, totals);
+  totals += "errors " + std::to_string(g_status.error_count.load()) + "\n";
   fs::current_path(old);
   reset_run_state();
+  expect_recorded(std::string(c.week.name) + "_totals.txt", totals);
 }
 
 TEST_P(SchoolRuleLines, EachGrantRelaxesOnlyItsOwnViolation) {

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,11 +17,15 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/engine_main.h"
 #include "engine/model.h"
 #include "engine/status_block.h"
+#include "platform/process.h"
+#include "solver/local_search.h"
+#include "solver/parpro_area.h"
 #include "school_fixture.h"
 
 namespace fs = std::filesystem;
@@ -228,25 +235,64 @@ TEST(WiredRuns, WorkersKeepTheirTraceAndListsToThemselves) {
   EXPECT_EQ(violation_lines(trace), violation_lines(residual)) << trace;
 }
 
-// Two processes trade their results while they compute: the main takes
-// the workers' finished stages from the slots and a worker takes a further
-// published timetable into its search. Each run still ends with no error
-// left, as a single process does on this school. On a busy machine the
-// main can end a short run before the worker has offered anything, so
-// seeds are tried until one run trades.
-TEST(WiredRuns, TwoProcessesTradeAndFinish) {
-  int exchanges = 0;
-  for (const char* seed : {"1", "2", "3", "4", "5", "6"}) {
-    if (exchanges > 0) break;
-    SchoolCopy school("piccola");
-    std::string trace = run_orario(school, std::string("CALC:scuola2.txt --processes 2 --seed ") + seed);
-    EXPECT_NE(trace.find("Finito raggiunto record=0 "), std::string::npos) << trace;
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(trace, m, std::regex("Scambi tra processi: presi=([0-9]+) ripresi=([0-9]+)")))
-        << trace;
-    exchanges += std::stoi(m[1]) + std::stoi(m[2]);
+// The trading side of a run: the main process is this one (or_main, as
+// orario runs it after starting its workers), its worker a real orario
+// worker. The main holds at its first search cycle until the worker has
+// offered a result, however slowly the worker started on a busy machine;
+// the main then takes it from the slot, and the run still ends with no
+// error left, as a single process does on this school.
+std::atomic<bool> g_offer_waited{false};
+void wait_for_a_worker_offer(int) {
+  if (g_offer_waited.exchange(true)) return;
+  // Only a bound for a machine that never gets there.
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  for (bool offered = false; !offered && std::chrono::steady_clock::now() < deadline;) {
+    if (parpro_lock()) {
+      offered = parpro_area()->slot_a_state == kSlotAFull || parpro_area()->slot_b_state == kSlotBFull;
+      parpro_unlock();
+    }
+    if (!offered) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  EXPECT_GT(exchanges, 0);
+}
+
+TEST(WiredRuns, TwoProcessesTradeAndFinish) {
+  SchoolCopy school("piccola");
+  // The area's names are this test's own, and go with it.
+  ::setenv("KESTRINTEMPUS_PARPRO_TAG", ("wired" + std::to_string(::getpid())).c_str(), 1);
+  struct Area {
+    ~Area() {
+      parpro_close();
+      parpro_remove_names();
+      ::unsetenv("KESTRINTEMPUS_PARPRO_TAG");
+    }
+  } area;
+  ASSERT_TRUE(parpro_create(2, school.folder().c_str(), "scuola2.txt"));
+  kt::ChildProcess worker =
+      kt::ChildProcess::spawn(std::string(KT_BINARY_DIR) + "/apps/orario/orario", {"PARPRO:1-2"});
+  ASSERT_TRUE(worker);
+  fs::path old = fs::current_path();
+  fs::current_path(school.folder());
+  g_offer_waited = false;
+  or_set_cycle_observer(wait_for_a_worker_offer);
+  g_requested_seed = 1;
+  g_status.clear();
+  const char* argv[] = {"Questo non serve", "CALC:scuola2.txt"};
+  ::testing::internal::CaptureStdout();
+  int result = or_main(1, 2, argv);
+  std::string trace = ::testing::internal::GetCapturedStdout();
+  or_set_cycle_observer(nullptr);
+  g_requested_seed = -1;
+  fs::current_path(old);
+  parpro_set_all_commands(kParproQuit);
+  auto ended = worker.wait_for(std::chrono::seconds(60));
+  reset_run_state();
+  ASSERT_EQ(result, 0) << trace;
+  EXPECT_TRUE(ended.has_value() && ended->success()) << "the worker quits when told";
+  EXPECT_NE(trace.find("Finito raggiunto record=0 "), std::string::npos) << trace;
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(trace, m, std::regex("Scambi tra processi: presi=([0-9]+) ripresi=([0-9]+)")))
+      << trace;
+  EXPECT_GT(std::stoi(m[1]), 0) << trace;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/command_steps.h"
 #include "engine/errors.h"
 #include "engine/shell_services.h"
 #include "platform/system_atomic_write.h"
@@ -54,6 +55,15 @@ constexpr int kFirstButton = CMessageBox::kButtonIds[0];
 constexpr int kSecondButton = CMessageBox::kButtonIds[1];
 
 int find_first(const char* listed) { return std::string(listed).rfind("ROSSI", 0) == 0 ? 0 : 1; }
+
+// Whether the test save was there when the engine began loading the
+// trial's description: the engine's own step, with that noted first.
+fs::path g_test_save;
+bool g_test_save_at_load = false;
+void load_noting_the_test_save(const char* file_name, int mode) {
+  g_test_save_at_load = fs::exists(g_test_save);
+  or_default_command_steps().load_description(file_name, mode);
+}
 
 class TeachersPage : public TempRoot {
  protected:
@@ -396,13 +406,21 @@ TEST_F(TeachersPage, QuickEntryAndTrialRun) {
   EXPECT_EQ(g_procat_new_post, 0);
   EXPECT_EQ(+rossi.posts[2].own.hours, 3);
 
-  // A trial with changed hours drops the test save, writes the test
-  // description and runs the engine on it; the window shows its end.
+  // A trial with changed hours drops the test save before the engine
+  // starts, writes the test description and runs the engine on it; the
+  // window shows its end. The save the trial leaves, if any, is the
+  // engine's: a test run saves its best timetable there, and whether it has
+  // one by the time the user presses STOP is the engine's own pace.
   std::vector<TrialShown> shown;
-  write(school_ / "savetest.txt", "x\n");
+  g_test_save = school_ / "savetest.txt";
+  write(g_test_save, "x\n");
+  g_test_save_at_load = true;
+  g_command_steps.load_description = load_noting_the_test_save;
   watch_trial(ui, shown, true);
   ui.Click(page_, P::kTryTeacherId);
-  EXPECT_FALSE(fs::exists(school_ / "savetest.txt"));
+  g_command_steps = or_default_command_steps();
+  EXPECT_FALSE(g_test_save_at_load) << "the engine started with the old test save";
+  EXPECT_NE(read(g_test_save), "x\n");
   EXPECT_TRUE(fs::exists(school_ / "cattTEST.txt"));
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].title, "PROVA l'orario del Professore ROSSI");

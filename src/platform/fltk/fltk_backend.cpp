@@ -188,6 +188,22 @@ bool window_is_maximised(unsigned long xid) {
   return v && h;
 }
 
+int window_manager_state(unsigned long xid) {
+  if (!xid || !fl_display) return -1;
+  Atom wm_state = XInternAtom(fl_display, "WM_STATE", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  int state = -1;
+  if (XGetWindowProperty(fl_display, xid, wm_state, 0, 2, False, wm_state, &type, &format, &items, &after, &data) ==
+          Success &&
+      data && format == 32 && items >= 1)
+    state = int(*reinterpret_cast<const unsigned long*>(data));
+  if (data) XFree(data);
+  return state;
+}
+
 Color WindowPixels::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return kNoColor;
   const unsigned char* p = rgb.data() + (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 3;
@@ -245,6 +261,8 @@ void fltk_flush(double seconds) {
   if (!g_backend) return;
   g_backend->RenderDirty();
   if (seconds <= 0) {
+    // A round trip first: every event the display sent before is then here.
+    XSync(fl_display, False);
     Fl::check();
   } else {
     MonotonicClock clock;
@@ -336,6 +354,9 @@ void FltkBackend::TopLevelShown(Window& w, bool show, bool activate) {
   bool mapping = !m->shown();
   if (iconic_from_start) {
     m->iconic = true;
+    // Mapped iconic: the window manager never shows it before the user
+    // restores it.
+    m->iconic_seen = true;
     m->iconize();
   } else {
     m->show();
@@ -361,6 +382,7 @@ void FltkBackend::TopLevelShown(Window& w, bool show, bool activate) {
   }
   if (w.IsIconic() && !iconic_from_start) {
     m->iconic = true;
+    m->iconic_seen = false;
     m->iconize();
   }
   // The window exists for others (the window manager, a test reading its
@@ -447,8 +469,15 @@ void FltkBackend::RenderDirty() {
     bool iconic = w->IsIconic() && w->IsWindowVisible();
     if (iconic != m->iconic && m->shown()) {
       m->iconic = iconic;
+      m->iconic_seen = false;
       if (iconic) m->iconize();
       else m->show();
+    } else if (m->iconic && !m->iconic_seen && m->shown() &&
+               window_manager_state(fl_xid(m)) == IconicState) {
+      // The window manager may unmap a window it minimises before it says
+      // so (WM_STATE): the unmap then told nothing, and without this the
+      // user's restore would pass for the window manager's adoption.
+      m->iconic_seen = true;
     }
     if (!m->dirty || !w->IsWindowVisible()) continue;
     m->dirty = false;

@@ -32,7 +32,8 @@ bool start_fltk_backend();
 void stop_fltk_backend();
 
 // Handles what the display has queued and paints every window that waits
-// for it, for at most the given seconds (0: only what is queued now).
+// for it, for at most the given seconds (0: only what the display has sent
+// until now, after a round trip that brings in whatever was on its way).
 void fltk_flush(double seconds = 0);
 
 // Client-area pixels of a shown top-level window, rows of RGB bytes.

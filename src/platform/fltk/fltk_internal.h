@@ -67,6 +67,10 @@ class MirrorWindow final : public Fl_Double_Window {
   bool syncing = false;  // a change made by the backend, not the user
   Rect screen_rect;      // where the window is (or was last sent), client on screen
   bool iconic = false;
+  // The window manager has shown the window minimised (WM_STATE Iconic)
+  // since the program minimised it: a map after that is the user's restore;
+  // a map before it is the window manager adopting or re-mapping the window.
+  bool iconic_seen = false;
   bool menu = false;  // a pop-up menu: takes the pointer while shown
   int painted = 0;  // draws done (screen tests wait for the first)
   // Mapped by the program without being made active: the first focus the
@@ -186,6 +190,9 @@ int core_key_for(int fl_key);
 unsigned core_mods(int fl_state);
 // Whether the window manager shows a window maximised (both ways).
 bool window_is_maximised(unsigned long xid);
+// The state the window manager gives a window (WM_STATE: NormalState,
+// IconicState ...), -1 when it has given none.
+int window_manager_state(unsigned long xid);
 // Installs the native chooser as the file-open dialog.
 void install_native_file_chooser();
 

@@ -6,7 +6,9 @@
 // the wheel (120 per notch, up positive, carried in the high word of the
 // message's first parameter), keys and the characters they type
 // (as 1252 bytes), activation, the window manager's close (the core's close
-// message: a dialog answers it as Cancel) and moves or resizes by the user.
+// message: a dialog answers it as Cancel), moves or resizes by the user, and
+// the user's restore of a minimised window (as the window manager's WM_STATE
+// tells it: a map alone may be the window manager adopting the window).
 //
 // FLTK's own Esc handling never runs: every key is taken here, and the close
 // callback ignores the Esc shortcut. Anything that would run a window
@@ -135,14 +137,25 @@ int MirrorWindow::handle(int event) {
     case FL_ENTER:
     case FL_LEAVE:
       return 1;
+    case FL_HIDE:
+      if (iconic && window_manager_state(fl_xid(this)) == IconicState) iconic_seen = true;
+      return Fl_Double_Window::handle(event);
     case FL_SHOW:
       if (iconic) {
-        // Restored by the user from the window manager.
-        iconic = false;
-        WindowHandle handle = core_;
-        post_to_ui([handle] {
-          if (Window* w = Window::FromHandle(handle)) w->ModifyStyle(kWsMinimize, 0);
-        });
+        // A map is no restore by itself: a window manager that adopts a
+        // shown window (one starting, or started again) unmaps and maps it,
+        // and that map can come after the program's minimise. Restored by
+        // the user is what the window manager says: the window it showed
+        // minimised is no longer so.
+        int state = window_manager_state(fl_xid(this));
+        if (state == IconicState) iconic_seen = true;
+        if (iconic_seen && state != IconicState) {
+          iconic = false;
+          WindowHandle handle = core_;
+          post_to_ui([handle] {
+            if (Window* w = Window::FromHandle(handle)) w->ModifyStyle(kWsMinimize, 0);
+          });
+        }
       }
       return Fl_Double_Window::handle(event);
     case FL_FOCUS: {

@@ -78,6 +78,7 @@ TEST_F(StructurePagesOnScreen, ConfigMenuSchoolAndBuildingsPages) {
 TEST_F(StructurePagesOnScreen, TheFrameCanBeResizedAndMaximised) {
   if (!started_) return;
   screen::WindowManager manager;
+  ASSERT_TRUE(manager.running()) << "no window manager (openbox) came up on the display";
   screen::ScreenRoot root;
   ASSERT_TRUE(og_set_current_folder("\\KestrinTempusDati"));
   ui_register_toolkit_templates();
@@ -91,17 +92,13 @@ TEST_F(StructurePagesOnScreen, TheFrameCanBeResizedAndMaximised) {
   EXPECT_TRUE(largest.cx == 0 || largest.cx > least.cx) << "the frame's largest width is its least";
   EXPECT_TRUE(largest.cy == 0 || largest.cy > least.cy) << "the frame's largest height is its least";
   EXPECT_LT(least.cx, before.Width());
-  if (window_manager_running()) {
-    ASSERT_TRUE(ask_window_manager_to_maximise(g_frame));
-    Rect work = backend().WorkArea();
-    EXPECT_TRUE(pump_until([&] { return g_frame.GetClientRect().Width() > before.Width() + 100; }))
-        << "maximise left the frame at " << g_frame.GetWindowRect().Width() << " of " << work.Width();
-    // The page area follows the frame: the home page is shown whole, with no bars.
-    Rect area = g_frame.PageArea();
-    EXPECT_GT(area.Width(), before.Width() - 40);
-  } else {
-    std::printf("no window manager on the display: maximise not tried\n");
-  }
+  ASSERT_TRUE(ask_window_manager_to_maximise(g_frame));
+  Rect work = backend().WorkArea();
+  EXPECT_TRUE(pump_until([&] { return g_frame.GetClientRect().Width() > before.Width() + 100; }))
+      << "maximise left the frame at " << g_frame.GetWindowRect().Width() << " of " << work.Width();
+  // The page area follows the frame: the home page is shown whole, with no bars.
+  Rect area = g_frame.PageArea();
+  EXPECT_GT(area.Width(), before.Width() - 40);
   g_frame.DestroyWindow();
 }
 
