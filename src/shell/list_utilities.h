@@ -39,6 +39,14 @@ void ui_fit_list_columns_to_content(kt::ui::ListView& list, int last_hidden, int
 // Width a heading or a column's content needs (the two auto-size kinds).
 int ui_list_heading_width(const kt::ui::ListView& list, int column);
 int ui_list_content_width(const kt::ui::ListView& list, int column);
+// Keeps every cell of the shown columns whole and, where their texts allow,
+// the columns within the list: each is widened to its widest text, then,
+// while the columns are wider than the list, the widest one with room to
+// spare gives a pixel, first among those whose heading is cut already or
+// wider than it needs, then among all, never below its widest text. A list
+// whose texts alone are wider than it scrolls sideways. Does nothing when
+// `user_widths` holds widths the user gave by dragging a divider.
+void fit_list_columns_to_data(kt::ui::ListView& list, const ListColumnWidths* user_widths = nullptr);
 
 // Sort modes: bit 0 ascending, bit 1 descending, bit 2 keep the column's
 // remembered direction; 0 toggles it. A column never sorted starts descending.
