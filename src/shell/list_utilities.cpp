@@ -167,6 +167,13 @@ void ui_fit_list_columns_to_content(ListView& list, int last_hidden, int last_he
   ui_fit_list_columns_ex(list, last_hidden, last_header, true);
 }
 
+void widen_list_columns_to_data(ListView& list) {
+  for (int c = 0; c < list.GetColumnCount(); ++c) {
+    int width = list.GetColumnWidth(c);
+    if (width > 0 && ui_list_content_width(list, c) > width) list.SetColumnWidth(c, ui_list_content_width(list, c));
+  }
+}
+
 void fit_list_columns_to_data(ListView& list, const ListColumnWidths* user_widths) {
   if (user_widths && std::any_of(user_widths->begin(), user_widths->end(), [](std::uint16_t w) { return w != 0; }))
     return;

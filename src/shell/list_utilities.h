@@ -47,6 +47,9 @@ int ui_list_content_width(const kt::ui::ListView& list, int column);
 // whose texts alone are wider than it scrolls sideways. Does nothing when
 // `user_widths` holds widths the user gave by dragging a divider.
 void fit_list_columns_to_data(kt::ui::ListView& list, const ListColumnWidths* user_widths = nullptr);
+// Only the widening: a shown column narrower than its widest text takes its
+// width; the others keep theirs.
+void widen_list_columns_to_data(kt::ui::ListView& list);
 
 // Sort modes: bit 0 ascending, bit 1 descending, bit 2 keep the column's
 // remembered direction; 0 toggles it. A column never sorted starts descending.

@@ -132,7 +132,7 @@ void Cproscuola::RefreshList() {
   }
   // The columns are as wide as their headings' letters, and wider where a
   // track's name or a class label needs it: a section's row shows whole.
-  fit_list_columns_to_data(m_list);
+  widen_list_columns_to_data(m_list);
   int row = remembered.empty() ? -1 : m_list.FindItemByText(-1, remembered);
   if (row < 0 && m_list.GetItemCount() > 0) row = 0;
   m_row = -1;
@@ -288,7 +288,7 @@ void Cproscuola::OnYear(int year) {
   if (m_row < 0) return;
   ClassSwitch(year, false);
   WriteRowCells(m_row);
-  fit_list_columns_to_data(m_list);
+  widen_list_columns_to_data(m_list);
   FocusList();
 }
 
@@ -299,7 +299,7 @@ void Cproscuola::OnQuick() {
     ClassSwitch(y, false);
   }
   WriteRowCells(m_row);
-  fit_list_columns_to_data(m_list);
+  widen_list_columns_to_data(m_list);
   FocusList();
 }
 
