@@ -18,7 +18,6 @@ namespace {
 constexpr int kMinRestoredWidth = 20;
 constexpr int kNarrowestFitted = 7;
 constexpr int kAutoSizePadding = 12;
-constexpr int kHeadingInsets = 8;  // a heading is drawn 5 pixels in from its left, 3 from its right
 constexpr int kRememberedColumns = 64;
 
 int g_sort_directions[kRememberedColumns] = {};
@@ -169,8 +168,9 @@ void ui_fit_list_columns_to_content(ListView& list, int last_hidden, int last_he
 
 void widen_list_columns_to_data(ListView& list) {
   for (int c = 0; c < list.GetColumnCount(); ++c) {
-    int width = list.GetColumnWidth(c);
-    if (width > 0 && ui_list_content_width(list, c) > width) list.SetColumnWidth(c, ui_list_content_width(list, c));
+    if (list.GetColumnWidth(c) == 0) continue;
+    int text = ui_list_content_width(list, c);
+    if (text > list.GetColumnWidth(c)) list.SetColumnWidth(c, text);
   }
 }
 
@@ -187,7 +187,7 @@ void fit_list_columns_to_data(ListView& list, const ListColumnWidths* user_width
     // A hidden column stays hidden: its floors are its width of 0.
     if (width[i] > 0) {
       text[i] = ui_list_content_width(list, c);
-      heading[i] = list.GetStringWidth(list.GetColumnHeading(c)) + kHeadingInsets;
+      heading[i] = ui_list_heading_width(list, c);
       width[i] = std::max(width[i], text[i]);
     }
     excess += width[i];

@@ -130,7 +130,7 @@ TEST_F(ListUtilities, DataFitKeepsTextsWholeAndHeadingsWhereItCan) {
       {"to fit", {{"Non nello stesso giorno", "1", 200}, {"Ore", wide.substr(0, 20), 200}}, true, {false, true}},
       {"too wide", {{"Classe", wide, 60}, {"Ore", "30", 60}, {"Materia", wide, 60}}, false, {true, true, true}},
   };
-  auto heading_width = [&](int i) { return list.GetStringWidth(list.GetColumnHeading(i)) + 8; };
+  auto heading_width = [&](int i) { return ui_list_heading_width(list, i); };
   for (const Case& c : cases) {
     while (list.GetColumnCount() > 0) list.DeleteColumn(0);
     list.DeleteAllItems();
