@@ -43,8 +43,9 @@ const MlText kLegendTitle = {"Legenda dei colori", "Legende der Farben", "Colour
 const MlText kTeacherWeek = {"Settimana del docente", "Woche des Lehrers", "Teacher's week"};
 
 constexpr int kHourColumnWidth = 60;
-// A cell's text starts 5 pixels in and keeps 2 clear of the next cell.
-constexpr int kCellTextInset = 7;
+// A list cell draws its text 5 pixels in from either side: a name wider
+// than its cell less both would be cut at the cell's end.
+constexpr int kCellTextInset = 10;
 
 // Cell state bits the grid paints (bit 0 chosen, bit 1 the highlighted
 // teacher's hours, bit 3 a lab hour, bit 5 a shared hour; negative: clash).

@@ -294,6 +294,7 @@ void Cvicat::FillList() {
   m_filling = true;
   int current = m_teacher >= 0 && m_post ? int(m_post - g_ui_teachers[m_teacher].posts) : -1;
   procat_fill_assignment_list(*post_list(*this), m_teacher, current);
+  fit_list_columns_to_data(*post_list(*this), &m_widths);
   m_filling = was;
 }
 

@@ -197,6 +197,7 @@ void Cvidia::NormaliseLunch() {
 
 void Cvidia::FillPosts() {
   procat_fill_assignment_list(m_posts, Valid() ? m_teacher : -1, -1);
+  fit_list_columns_to_data(m_posts);
 }
 
 // Leaving a teacher saves him when he changed (asking unless the user chose

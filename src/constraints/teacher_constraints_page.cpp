@@ -363,6 +363,7 @@ void Cvipro::MakeCurrent(bool announce) {
   m_snapshot = t;
   og_add_partner_post_copies(m_teacher);
   procat_fill_assignment_list(m_posts, m_teacher, -1);
+  fit_list_columns_to_data(m_posts);
   FillDefaults();
   ShowTeacher();
   if (announce && previous != m_teacher) m_help.SetTextML(&kGeneralHelp);

@@ -166,6 +166,54 @@ void ui_fit_list_columns_to_content(ListView& list, int last_hidden, int last_he
   ui_fit_list_columns_ex(list, last_hidden, last_header, true);
 }
 
+void widen_list_columns_to_data(ListView& list) {
+  for (int c = 0; c < list.GetColumnCount(); ++c) {
+    if (list.GetColumnWidth(c) == 0) continue;
+    int text = ui_list_content_width(list, c);
+    if (text > list.GetColumnWidth(c)) list.SetColumnWidth(c, text);
+  }
+}
+
+void fit_list_columns_to_data(ListView& list, const ListColumnWidths* user_widths) {
+  if (user_widths && std::any_of(user_widths->begin(), user_widths->end(), [](std::uint16_t w) { return w != 0; }))
+    return;
+  int count = list.GetColumnCount();
+  std::vector<int> width(static_cast<std::size_t>(count)), text(width), heading(width);
+  // The room inside the list's frame, less the bar down while it shows.
+  int excess = -list.ViewWidth();
+  for (int c = 0; c < count; ++c) {
+    std::size_t i = std::size_t(c);
+    width[i] = list.GetColumnWidth(c);
+    // A hidden column stays hidden: its floors are its width of 0.
+    if (width[i] > 0) {
+      text[i] = ui_list_content_width(list, c);
+      heading[i] = ui_list_heading_width(list, c);
+      width[i] = std::max(width[i], text[i]);
+    }
+    excess += width[i];
+  }
+  int over_texts = excess;
+  for (int c = 0; c < count; ++c) over_texts += text[std::size_t(c)] - width[std::size_t(c)];
+  // Headings that show whole are cut only when that makes the list fit.
+  int stages = over_texts <= 0 ? 2 : 1;
+  for (int stage = 0; stage < stages && excess > 0; ++stage) {
+    std::vector<int> floor(width.size());
+    for (std::size_t i = 0; i < floor.size(); ++i)
+      floor[i] = stage == 0 && width[i] >= heading[i] ? std::max(text[i], heading[i]) : text[i];
+    // One pixel a pass from the widest column above its floor, so that the
+    // narrowing evens out the widest columns first.
+    for (; excess > 0; --excess) {
+      std::size_t widest = floor.size();
+      for (std::size_t i = 0; i < floor.size(); ++i)
+        if (width[i] > floor[i] && (widest == floor.size() || width[i] > width[widest])) widest = i;
+      if (widest == floor.size()) break;
+      --width[widest];
+    }
+  }
+  for (int c = 0; c < count; ++c)
+    if (list.GetColumnWidth(c) != width[std::size_t(c)]) list.SetColumnWidth(c, width[std::size_t(c)]);
+}
+
 int ui_sort_list_by_column(ListView& list, int column, int first_row, int mode) {
   if (column < 0 || column >= list.GetColumnCount()) return -1;
   if (first_row < 0) return -2;

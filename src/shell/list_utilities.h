@@ -1,9 +1,10 @@
 // Routines the pages use on their report lists and for measuring texts:
 // saving and restoring column widths (30 per list, the form the status file
-// keeps), fitting the columns into the list's width, sorting the rows by a
-// clicked column (case-insensitive, the direction remembered per column
-// index for the whole process), the grouped variant of a teacher's
-// teaching-post list, and measuring and padding texts.
+// keeps), fitting the columns into the list's width (or to their texts, so
+// that no cell is cut), sorting the rows by a clicked column
+// (case-insensitive, the direction remembered per column index for the
+// whole process), the grouped variant of a teacher's teaching-post list,
+// and measuring and padding texts.
 //
 // Invariants: at most 30 widths are read or written; a fit always ends
 // (each pass narrows a column or stops); a sort keeps every column's text,
@@ -39,6 +40,18 @@ void ui_fit_list_columns_to_content(kt::ui::ListView& list, int last_hidden, int
 // Width a heading or a column's content needs (the two auto-size kinds).
 int ui_list_heading_width(const kt::ui::ListView& list, int column);
 int ui_list_content_width(const kt::ui::ListView& list, int column);
+// Keeps every cell of the shown columns whole and, where their texts allow,
+// the columns within the list: each is widened to its widest text; then,
+// while the columns are wider than the list, the widest column with room to
+// spare gives a pixel: down to its heading's width where the heading shows
+// whole (to its text where it is cut already), and, only when that makes
+// the columns fit, down to its text. A list whose texts alone are wider
+// than it scrolls sideways. Does nothing when `user_widths` holds widths the
+// user gave by dragging a divider.
+void fit_list_columns_to_data(kt::ui::ListView& list, const ListColumnWidths* user_widths = nullptr);
+// Only the widening: a shown column narrower than its widest text takes its
+// width; the others keep theirs.
+void widen_list_columns_to_data(kt::ui::ListView& list);
 
 // Sort modes: bit 0 ascending, bit 1 descending, bit 2 keep the column's
 // remembered direction; 0 toggles it. A column never sorted starts descending.

@@ -3,8 +3,9 @@
 // tables; texts the pages set at run time (summaries, help) start empty.
 // The pages are laid out on the frame's page area (552 x 318 dialog units;
 // the subjects page 672 wide, so that its list shows its four columns at
-// their headings' widths) and keep that size when they run as a captioned
-// modal dialog.
+// their headings' widths, and the gyms page 732, so that its eleven
+// columns show each room's texts whole beside the "Pagine" panel) and keep
+// that size when they run as a captioned modal dialog.
 #include "platform/cp1252.h"
 #include "structure/dictionary_page.h"
 #include "structure/gyms_page.h"
@@ -105,7 +106,7 @@ constexpr ControlTemplate kLabControls[] = {
 using P = Cpale;
 
 constexpr ControlTemplate kGymControls[] = {
-    {"ListView", P::kListId, "", kList, 8, 6, 536, 100},
+    {"ListView", P::kListId, "", kList, 8, 6, 716, 100},
     {"Static", P::kFirstStaticId + 0, "Nome Locale", 0, 8, 112, 60, 9},
     {"Edit", P::kNameId, "", kField, 70, 110, 110, 13},
     {"Button", P::kFirstHelpButtonId + 0, "?", kOwner, 184, 110, 14, 14},
@@ -231,7 +232,7 @@ constexpr ControlTemplate kLessonControls[] = {
 constexpr DialogTemplate kDictionaryTemplates[] = {
     {Cmaterie::kTemplate, "Dizionario Materie di Insegnamento", kPageStyle, 0, 0, 672, 318, kSubjectControls},
     {Clapal::kTemplate, "Laboratori", kPageStyle, 0, 0, 552, 318, kLabControls},
-    {Cpale::kTemplate, "Palestre (e altri Locali Comuni)", kPageStyle, 0, 0, 552, 318, kGymControls},
+    {Cpale::kTemplate, "Palestre (e altri Locali Comuni)", kPageStyle, 0, 0, 732, 318, kGymControls},
     {Clacoco::kTemplate, "Modifica delle Cattedre per Classe", kPageStyle, 0, 0, 552, 318, kLessonControls},
 };
 

@@ -313,6 +313,7 @@ bool Cpale::OnInitDialog() {
   m_empty_or_minimum.EnableWindow(false);
   FillRoomList(false);
   ui_fit_list_columns(m_list, -1, -1, true);
+  fit_list_columns_to_data(m_list);
   return true;
 }
 
@@ -336,6 +337,9 @@ void Cpale::FillRoomList(bool rebuild) {
     m_list.SetItemText(row, 9, g.hours[0] != 255 ? kLimitedHours.Get() : kAlwaysAvailable.Get());
     m_list.SetItemText(row, 10, g.max_product > 0 ? format("%d", g.max_product) : "");
   }
+  // A room's building, subjects or availability cut short would hide what
+  // the page is there to check: the texts stay whole.
+  fit_list_columns_to_data(m_list);
   m_program_selects = false;
 }
 

@@ -371,10 +371,13 @@ void Clacoco::ShowRows() {
     if (r.subgroup >= 0) ++subgroups;
   }
   // Until the user sizes a column, each is as wide as its heading and its
-  // widest text: the list scrolls sideways rather than cut them short.
-  if (std::all_of(g_column_widths.begin(), g_column_widths.end(), [](std::uint16_t w) { return w == 0; }))
+  // widest text, then headings give way where that keeps the columns
+  // within the list: the list scrolls sideways rather than cut a text.
+  if (std::all_of(g_column_widths.begin(), g_column_widths.end(), [](std::uint16_t w) { return w == 0; })) {
     for (int c = 0; c < kColumns; ++c)
       m_grid.SetColumnWidth(c, std::max(ui_list_heading_width(m_grid, c), ui_list_content_width(m_grid, c)));
+    fit_list_columns_to_data(m_grid);
+  }
   int rows = int(m_rows.size());
   m_count.SetWindowText(subgroups ? number(rows) + "/" + number(rows - subgroups) : number(rows));
   bool buildings = g_ui_settings.building_count >= 2 && m_class >= 0;

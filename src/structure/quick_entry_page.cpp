@@ -216,6 +216,7 @@ void Cproqui::FillList() {
     for (int c = 1; c < kColumns; ++c) list->SetItemText(item, c, cells[c]);
     if (row.number == m_selected_number || row.selected) list->SetItemState(item, kLvisSelected, kLvisSelected);
   }
+  fit_list_columns_to_data(*list);
   m_filling = false;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/cp1252.h"
 #include "schooldata/model_utilities.h"
 #include "schooldata/ui_school_model.h"
+#include "shell/list_utilities.h"
 #include "shell/message_box.h"
 #include "structure/class_move.h"
 #include "structure/school_page.h"
@@ -129,6 +130,9 @@ void Cproscuola::RefreshList() {
       }
     }
   }
+  // The columns are as wide as their headings' letters, and wider where a
+  // track's name or a class label needs it: a section's row shows whole.
+  widen_list_columns_to_data(m_list);
   int row = remembered.empty() ? -1 : m_list.FindItemByText(-1, remembered);
   if (row < 0 && m_list.GetItemCount() > 0) row = 0;
   m_row = -1;
@@ -284,6 +288,7 @@ void Cproscuola::OnYear(int year) {
   if (m_row < 0) return;
   ClassSwitch(year, false);
   WriteRowCells(m_row);
+  widen_list_columns_to_data(m_list);
   FocusList();
 }
 
@@ -294,6 +299,7 @@ void Cproscuola::OnQuick() {
     ClassSwitch(y, false);
   }
   WriteRowCells(m_row);
+  widen_list_columns_to_data(m_list);
   FocusList();
 }
 

@@ -247,6 +247,7 @@ void Cprocat::FillAssignmentList(int) {
   bool was_filling = m_filling;
   m_filling = true;
   procat_fill_assignment_list(*post_list(*this), g_procat_teacher, procat_current_post_number());
+  fit_list_columns_to_data(*post_list(*this), &m_widths);
   m_filling = was_filling;
 }
 

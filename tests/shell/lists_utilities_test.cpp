@@ -109,6 +109,55 @@ TEST_F(ListUtilities, ContentFitSharesTheExcess) {
   EXPECT_EQ(page.list.GetColumnWidth(2), w2 - q);
 }
 
+// Fitting to the data: every text whole; headings give way, cut ones
+// first, and whole ones only when that makes the columns fit the list.
+TEST_F(ListUtilities, DataFitKeepsTextsWholeAndHeadingsWhereItCan) {
+  ListView& list = page.list;
+  const std::string wide(40, 'W');
+  struct Column {
+    std::string heading, text;
+    int width;
+  };
+  struct Case {
+    const char* id;
+    std::vector<Column> columns;
+    bool fits;
+    std::vector<bool> heading_whole;  // after the fit
+  } cases[] = {
+      {"narrow", {{"A", "GEOGRAFIA", 20}, {"B", "Totale ore ROSSI", 20}}, true, {true, true}},
+      {"cut first", {{"Non nello stesso giorno", "1", 120}, {"Ore totali in classe", "1", 200}, {"Ore totali di Lezione", "2", 200}},
+       true, {false, true, true}},
+      {"to fit", {{"Non nello stesso giorno", "1", 200}, {"Ore", wide.substr(0, 20), 200}}, true, {false, true}},
+      {"too wide", {{"Classe", wide, 60}, {"Ore", "30", 60}, {"Materia", wide, 60}}, false, {true, true, true}},
+  };
+  auto heading_width = [&](int i) { return ui_list_heading_width(list, i); };
+  for (const Case& c : cases) {
+    while (list.GetColumnCount() > 0) list.DeleteColumn(0);
+    list.DeleteAllItems();
+    list.InsertItem(0, "");
+    for (std::size_t i = 0; i < c.columns.size(); ++i) {
+      list.InsertColumn(int(i), c.columns[i].heading, kLvcfmtLeft, c.columns[i].width);
+      list.SetItemText(0, int(i), c.columns[i].text);
+    }
+    fit_list_columns_to_data(list);
+    int sum = 0;
+    for (int i = 0; i < list.GetColumnCount(); ++i) {
+      int w = list.GetColumnWidth(i);
+      sum += w;
+      EXPECT_GE(w, list.GetStringWidth(list.GetItemText(0, i)) + 10) << c.id << " column " << i;
+      EXPECT_EQ(w >= heading_width(i), c.heading_whole[std::size_t(i)]) << c.id << " column " << i;
+    }
+    EXPECT_EQ(sum <= list.ViewWidth(), c.fits) << c.id;
+    EXPECT_EQ(list.HasColumnsScrollBar(), !c.fits) << c.id;
+  }
+  // Widths the user dragged are his: the fit leaves them.
+  list.SetColumnWidth(0, 20);
+  std::string dragged = Widths(list);
+  ListColumnWidths stored{20, 60, 60};
+  fit_list_columns_to_data(list, &stored);
+  EXPECT_EQ(Widths(list), dragged);
+}
+
 TEST_F(ListUtilities, SortTurnsOnTheSecondClickAndKeepsRowsWhole) {
   page.list.InsertColumn(0, "Nome");
   page.list.InsertColumn(1, "Ore");

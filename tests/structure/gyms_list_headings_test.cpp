@@ -1,10 +1,11 @@
 // The shared rooms page opened from the frame shows its room list with
-// readable headings in each language: a column is at least as wide as its
-// heading, unless the headings together are wider than the list, in which
-// case the columns fill the list's whole width (no heading cut short while
-// room is left over on the right).
+// every text whole and readable headings in each language: a column is at
+// least as wide as its texts and its heading, unless these together are
+// wider than the list, in which case the columns fill the list's whole
+// width (no heading cut short while room is left over on the right).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -53,8 +54,9 @@ TEST_F(GymsListHeadings, EveryHeadingShowsWholeOrTheListIsFull) {
     ASSERT_EQ(list->GetItemCount(), 1);
     int headings = 0, sum = 0;
     for (int c = 0; c < list->GetColumnCount(); ++c) {
-      headings += ui_list_heading_width(*list, c);
+      headings += std::max(ui_list_heading_width(*list, c), ui_list_content_width(*list, c));
       sum += list->GetColumnWidth(c);
+      EXPECT_GE(list->GetColumnWidth(c), ui_list_content_width(*list, c)) << list->GetColumnHeading(c);
     }
     int available = list->GetWindowRect().Width() - 4;
     if (headings <= available) {

@@ -1,9 +1,11 @@
 // The lessons-by-class page (6b) opened from the frame on the liceo sample
-// school: until the user sizes a column, every heading of its hour list and
-// every text under it is shown whole in each language (the list scrolls
-// sideways instead).
+// school: until the user sizes a column, every text of its hour list is
+// shown whole in each language, and so is every heading where the list has
+// the room; without it the headings give way so that the list does not
+// scroll sideways.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "schooldata/school_files.h"
@@ -44,10 +46,17 @@ TEST_F(LessonsByClassHeadings, EveryHeadingAndTextIsShownWhole) {
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->GetColumnCount(), Clacoco::kColumns);
     EXPECT_GT(list->GetItemCount(), 0);
+    int whole = 0, texts = 0;
     for (int c = 0; c < list->GetColumnCount(); ++c) {
-      EXPECT_GE(list->GetColumnWidth(c), ui_list_heading_width(*list, c)) << list->GetColumnHeading(c);
+      whole += std::max(ui_list_heading_width(*list, c), ui_list_content_width(*list, c));
+      texts += ui_list_content_width(*list, c);
+    }
+    for (int c = 0; c < list->GetColumnCount(); ++c) {
+      if (whole <= list->ViewWidth())
+        EXPECT_GE(list->GetColumnWidth(c), ui_list_heading_width(*list, c)) << list->GetColumnHeading(c);
       EXPECT_GE(list->GetColumnWidth(c), ui_list_content_width(*list, c)) << list->GetColumnHeading(c);
     }
+    EXPECT_EQ(list->HasColumnsScrollBar(), texts > list->ViewWidth()) << "texts need " << texts;
     g_frame.DestroyWindow();
     g_pages.Install(PageSlot::Lacoco, nullptr);
   }
