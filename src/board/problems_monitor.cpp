@@ -162,9 +162,12 @@ void Cquadropbs::Refresh() {
   // that ended with no error left has nothing to list, whatever the search
   // stored on its way there.
   const ResultHistory& history = or_result_history();
-  bool last_clean = m_owner && !m_owner->Running() && m_owner->Finished() && m_owner->Result() == 0 &&
+  // The history and the page's result are of the page's last run: of
+  // nothing yet in a school opened since.
+  bool here = m_owner && m_owner->RanHere();
+  bool last_clean = here && !m_owner->Running() && m_owner->Finished() && m_owner->Result() == 0 &&
                     g_status.error_count.load() == 0;
-  bool stored = !last_clean && history.used > 0 && history.slots[0].records;
+  bool stored = here && !last_clean && history.used > 0 && history.slots[0].records;
   int n = 0;
   if (stored) {
     n = std::clamp(history.slots[0].record_count, 0, kMaxViolationRecords);

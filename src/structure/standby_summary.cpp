@@ -45,14 +45,14 @@ std::vector<ControlTemplate> build_controls() {
   }
   c.push_back({"Static", CContadispo::kHintId,
                "Potete spostare questa finestra con il mouse, o clickare un'ora per cercare le disposizioni", 0, 6,
-               kTop + 12 * kCellH + 4, 170, 20});
+               kTop + 12 * kCellH + 4, 170, 28});
   return c;
 }
 
 const DialogTemplate& standby_template() {
   static const std::vector<ControlTemplate> controls = build_controls();
   static const DialogTemplate t = {CContadispo::kTemplate, "Riepilogo Ore a Disposizione",
-                                   kWsPopup | kWsCaption | kDsModalFrame, 0, 0, 182, kTop + 12 * kCellH + 28,
+                                   kWsPopup | kWsCaption | kDsModalFrame, 0, 0, 182, kTop + 12 * kCellH + 36,
                                    controls};
   return t;
 }

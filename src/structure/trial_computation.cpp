@@ -384,6 +384,8 @@ bool Cmake::StartRun(EngineCommandCode code) {
   m_code = code;
   m_finished = false;
   m_result = -1;
+  std::error_code error;
+  m_run_folder = std::filesystem::current_path(error).string();
   m_progress.clear();
   SetDlgItemText(kProgressId, "");
   SetDlgItemText(kStatusId, "");
@@ -471,6 +473,11 @@ std::string Cmake::EndTakeBack(std::int32_t result, const std::string& text) {
   std::int32_t check = og_run_engine(EngineCommandCode::Snod);
   og_record_timetable_state(check == kResultRecovered ? '1' : or_timetable_state(check));
   return shown;
+}
+
+bool Cmake::RanHere() const {
+  std::error_code error;
+  return !m_run_folder.empty() && m_run_folder == std::filesystem::current_path(error).string();
 }
 
 void Cmake::OnTimer(WParam id) {

@@ -102,6 +102,9 @@ class Cmake : public CResizableDialog {
   bool Running() const { return m_running != 0; }
   std::int32_t Result() const { return m_result; }
   bool Finished() const { return m_finished; }
+  // Whether the last run started in the school open now: the page keeps its
+  // object, and its last result, when the officer opens another school.
+  bool RanHere() const;
   // The result text the window shows, also once it is closed.
   const std::string& ResultText() const { return m_result_text; }
 
@@ -132,6 +135,7 @@ class Cmake : public CResizableDialog {
   std::string EndTakeBack(std::int32_t result, const std::string& text);
 
   bool m_page_use;
+  std::string m_run_folder;  // the school folder of the last run started
   bool m_anew = false;  // the run being started computes from an empty week
   bool m_anew_agreed = false;  // the modal window's caller asked before setting aside
   bool m_after_take_back = false;  // the report run a take back starts, until its end

@@ -23,6 +23,7 @@
 #include "board/processing_menu.h"
 #include "engine/model.h"
 #include "shell/frame_test_support.h"
+#include "shell/app_startup.h"
 #include "shell/home_page.h"
 #include "solver/exemptions.h"
 #include "solver/result_history.h"
@@ -113,6 +114,11 @@ TEST_F(ResultsSaid, AfterARunThatLeftNoErrorTheMonitorShowsNoOldList) {
     ui.Advance(P::kTimerMs);
     EXPECT_EQ(ui.Text(g_problems_monitor, P::kCountId), "Problemi: 0. L'ultimo risultato del calcolo non ha problemi.");
     EXPECT_EQ(Rows().GetItemCount(), 0);
+    // Another school opened: that result and the search's history are not its own.
+    copy_example("piccola", "altra");
+    ASSERT_TRUE(og_set_current_folder("\\KestrinTempusDati\\altra"));
+    ui.Advance(P::kTimerMs);
+    EXPECT_EQ(ui.Text(g_problems_monitor, P::kCountId), "Problemi: nessun risultato memorizzato finora.");
   });
 }
 
