@@ -406,6 +406,25 @@ bool or_run_files_read_path(const std::string& path, std::string* read_from) {
   return true;
 }
 
+bool or_run_files_read_bytes(const std::string& path, long long max_bytes, std::string* out, WholeFileRefusal* why) {
+  std::string from = path;
+  *why = WholeFileRefusal::kNone;
+  if (or_run_files_read_path(path, &from) && from.empty()) {
+    *why = WholeFileRefusal::kMissing;
+    return false;
+  }
+  std::FILE* in = or_open_checked_path(from, max_bytes, why);
+  if (in == nullptr) return false;
+  char block[16384];
+  std::size_t n;
+  while ((n = std::fread(block, 1, sizeof block, in)) > 0) out->append(block, n);
+  bool failed = std::ferror(in) != 0;
+  int error = errno;
+  std::fclose(in);
+  errno = error;
+  return !failed;
+}
+
 bool or_run_files_remove(const std::string& path) {
   if (t_journal == nullptr) return false;
   std::string key = normal(path);

@@ -23,6 +23,8 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/whole_file_open.h"
+
 // Begins gathering the command's files on this thread (main process only).
 void or_run_files_begin();
 // Replaces the gathered files as one step. False when that could not be
@@ -46,6 +48,11 @@ std::FILE* or_run_files_open_write(const std::string& path, bool append, int* er
 // The path that holds the current contents of `path`; empty when the command
 // deleted it.
 bool or_run_files_read_path(const std::string& path, std::string* read_from);
+// The whole current contents of `path` (the command's own new contents when
+// it wrote them), read with the checks of every engine read. False with
+// *why kMissing when there is no file (or the command deleted it), another
+// refusal when it is no file to read, or kNone with errno when a read failed.
+bool or_run_files_read_bytes(const std::string& path, long long max_bytes, std::string* out, WholeFileRefusal* why);
 // Notes a deletion.
 bool or_run_files_remove(const std::string& path);
 // Notes that the new contents of `from` are those of `to`.

@@ -207,16 +207,8 @@ std::string g_damaged_copy;
 // The file's bytes as they are now (a command's own new contents when it
 // wrote them); false when it cannot be read.
 bool current_bytes(const std::string& path, std::string* out) {
-  std::string from = path;
-  if (or_run_files_read_path(path, &from) && from.empty()) return false;
-  std::FILE* in = or_open_checked_path(from, kLongestSaveFile, nullptr);
-  if (in == nullptr) return false;
-  char block[16384];
-  std::size_t n;
-  while ((n = std::fread(block, 1, sizeof block, in)) > 0) out->append(block, n);
-  bool ok = std::ferror(in) == 0;
-  std::fclose(in);
-  return ok;
+  WholeFileRefusal why;
+  return or_run_files_read_bytes(path, kLongestSaveFile, out, &why);
 }
 
 // A run saves in place of a save that did not fit: it has taken that save

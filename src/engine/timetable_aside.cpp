@@ -65,26 +65,14 @@ struct Contents {
 // or a device in its place, which would never end.
 Contents read_whole(const char* name) {
   Contents c;
-  std::string from = kt::translate_path(name);
-  if (or_run_files_read_path(from, &from) && from.empty()) return c;
-  WholeFileRefusal why = WholeFileRefusal::kNone;
-  std::FILE* in = or_open_checked_path(from, kLongestEngineFile, &why);
-  if (in == nullptr) {
-    if (why == WholeFileRefusal::kMissing) return c;
-    or_raise_whole_file_refusal(name, why, kSource, 60);
+  WholeFileRefusal why;
+  if (or_run_files_read_bytes(kt::translate_path(name), kLongestEngineFile, &c.bytes, &why)) {
+    c.present = true;
+    return c;
   }
-  char block[16384];
-  std::size_t n;
-  while ((n = std::fread(block, 1, sizeof block, in)) > 0) c.bytes.append(block, n);
-  bool failed = std::ferror(in) != 0;
-  int error = errno;
-  std::fclose(in);
-  if (failed) {
-    errno = error;
-    or_raise_file_error(name, or_read_failure_reason(or_language()), kSource, 70);
-  }
-  c.present = true;
-  return c;
+  if (why == WholeFileRefusal::kMissing) return c;
+  if (why != WholeFileRefusal::kNone) or_raise_whole_file_refusal(name, why, kSource, 60);
+  or_raise_file_error(name, or_read_failure_reason(or_language()), kSource, 70);
 }
 
 [[noreturn]] void raise_write(const char* name, int error) {
